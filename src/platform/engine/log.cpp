@@ -1,0 +1,27 @@
+#include "platform/engine/log.h"
+#include <cstdio>
+#include <set>
+
+namespace qv::log {
+namespace {
+Sink& sink() { static Sink s; return s; }
+std::set<std::string>& seen() { static std::set<std::string> s; return s; }
+}
+
+void write(Level level, const std::string& line) {
+    if (sink()) { sink()(level, line); return; }
+    const char* prefix = level == Level::Error ? "error: " : level == Level::Warn ? "warning: " : "";
+    std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
+}
+
+Sink setSink(Sink s) {
+    Sink old = std::move(sink());
+    sink() = std::move(s);
+    return old;
+}
+
+void once(Level level, const std::string& key, const std::string& line) {
+    if (seen().insert(key).second) write(level, line);
+}
+
+} // namespace qv::log

@@ -1,0 +1,104 @@
+#pragma once
+// The component registry: every component type declares once, by name, the fields
+// a template may set and the handlers a template may bind. Templates are checked
+// against it when they load.
+#include "platform/engine/component.h"
+#include "platform/engine/field_parse.h"
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+/// A handler a template can bind to a pointer event or call by name after a delay.
+struct HandlerSpec {
+    std::string name;
+    bool takesInt = false;
+    std::function<void(Component&, int)> call;
+};
+
+struct FieldSpec {
+    std::string name;
+    /// Sets the field from JSON; on a bad value it reports through the context and returns false.
+    std::function<bool(Component&, const nlohmann::json&, FieldContext&)> set;
+};
+
+struct ComponentType {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> create;
+    std::map<std::string, FieldSpec> fields;
+    std::map<std::string, HandlerSpec> handlers;
+    const HandlerSpec* handler(const std::string& n) const {
+        auto it = handlers.find(n);
+        return it == handlers.end() ? nullptr : &it->second;
+    }
+};
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(ComponentType& type) : type_(type) {}
+
+    /// A field set from the template by the same name, parsed by its C++ type
+    /// (numbers, flags, strings, vectors, colours, sprites, handles, lists of these).
+    template <class V>
+    TypeBuilder& field(const std::string& name, V T::*member) {
+        type_.fields[name] = {name, [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
+            return parseField(j, static_cast<T&>(c).*member, ctx);
+        }};
+        return *this;
+    }
+    /// A field with its own parser.
+    TypeBuilder& field(const std::string& name,
+                       std::function<bool(T&, const nlohmann::json&, FieldContext&)> set) {
+        type_.fields[name] = {name, [set](Component& c, const nlohmann::json& j, FieldContext& ctx) {
+            return set(static_cast<T&>(c), j, ctx);
+        }};
+        return *this;
+    }
+    TypeBuilder& handler(const std::string& name, void (T::*method)()) {
+        type_.handlers[name] = {name, false, [method](Component& c, int) { (static_cast<T&>(c).*method)(); }};
+        return *this;
+    }
+    TypeBuilder& handler(const std::string& name, void (T::*method)(int)) {
+        type_.handlers[name] = {name, true, [method](Component& c, int a) { (static_cast<T&>(c).*method)(a); }};
+        return *this;
+    }
+
+private:
+    ComponentType& type_;
+};
+
+class Registry {
+public:
+    /// Registers T under `name`; T describes itself in `static void describe(TypeBuilder<T>&)`.
+    template <class T>
+    void add(const std::string& name) {
+        auto& type = types_[name];
+        type.name = name;
+        type.create = [] { return std::unique_ptr<Component>(new T()); };
+        TypeBuilder<T> builder(type);
+        T::describe(builder);
+        byCppType_[typeid(T).name()] = &type;
+    }
+    const ComponentType* find(const std::string& name) const {
+        auto it = types_.find(name);
+        return it == types_.end() ? nullptr : &it->second;
+    }
+    /// The registered type of a live component, by its C++ type.
+    const ComponentType* typeOf(const Component& c) const {
+        auto it = byCppType_.find(typeid(c).name());
+        return it == byCppType_.end() ? nullptr : it->second;
+    }
+    /// Creates a registered component by name; nullptr for an unknown name.
+    std::unique_ptr<Component> create(const std::string& name) const;
+
+private:
+    std::map<std::string, ComponentType> types_;
+    std::map<std::string, const ComponentType*> byCppType_;
+};
+
+} // namespace qv

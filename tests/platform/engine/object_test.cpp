@@ -1,0 +1,3 @@
+#include "platform/engine/world.h"
+#include <gtest/gtest.h>
+TEST(Smoke, Builds) { qv::World w; EXPECT_EQ(w.roots().size(), 0u); }

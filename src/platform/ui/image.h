@@ -1,0 +1,28 @@
+#pragma once
+// An image on an object's rectangle: sprite, colour (with alpha), fill, and whether
+// pointer presses on it reach the object's handlers.
+#include "platform/engine/component.h"
+#include "platform/engine/field_parse.h"
+#include "platform/engine/registry.h"
+
+namespace qv {
+
+enum class FillMethod { None, Horizontal, Vertical, Radial };
+
+class Image : public Component {
+public:
+    Sprite sprite;             ///< empty: a plain rectangle in `color`
+    Color color;               ///< multiplies the sprite; alpha included
+    FillMethod fillMethod = FillMethod::None;
+    float fillAmount = 1;      ///< 0 to 1, the part of the image drawn by the fill
+    int fillOrigin = 0;        ///< horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
+    bool fillClockwise = true; ///< radial fills only
+    bool pointerReceptive = true;
+
+    /// Sets the rectangle's size to the sprite's own size (in reference pixels).
+    void setNativeSize();
+
+    static void describe(TypeBuilder<Image>& t);
+};
+
+} // namespace qv

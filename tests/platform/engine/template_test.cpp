@@ -1,0 +1,158 @@
+#include "test_components.h"
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+
+using namespace qv;
+using qv::test::events;
+using qv::test::Recorder;
+using qv::test::TestWorld;
+namespace fs = std::filesystem;
+
+TEST(Templates, GoodTemplateSetsFieldsResolvesReferencesAndBindsHandlers) {
+    TestWorld t;
+    Object& parent = t.world.createObject("parent");
+    Object* made = t.world.instantiate("Prefabs/Good", &parent);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->name, "Good");
+    EXPECT_EQ(made->tag, "level");
+    EXPECT_EQ(made->anchoredPosition(), (Vec2{10, -20}));
+    auto* r = made->getComponent<Recorder>();
+    ASSERT_NE(r, nullptr);
+    Object* ball = made->find("Board/Ball");
+    ASSERT_NE(ball, nullptr);
+    EXPECT_FLOAT_EQ(r->speed, 2.5f);
+    EXPECT_TRUE(r->flag);
+    EXPECT_EQ(r->point, (Vec2{3, 4}));
+    EXPECT_NEAR(r->tint.a, 128 / 255.f, 1e-6);
+    EXPECT_EQ(r->values, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(r->buddy.get(), ball);
+    EXPECT_EQ(r->peer.get(), ball->getComponent<Recorder>());
+    ASSERT_EQ(r->pieces.size(), 3u);
+    EXPECT_EQ(r->pieces[2].get(), made);
+    EXPECT_EQ(r->picture.path, "pics/dot");
+    EXPECT_FALSE(ball->activeSelf());
+    EXPECT_EQ(ball->size(), (Vec2{50, 50}));
+    // The inactive ball has not woken; the root has, but not started yet.
+    EXPECT_EQ(events(), (std::vector<std::string>{"root:awake", "root:enable"}));
+
+    Object* board = made->find("Board");
+    ASSERT_EQ(board->events.click.size(), 2u);
+    PointerEvents::fire(board->events.click);
+    EXPECT_EQ(events().back(), "root:ping");
+    EXPECT_EQ(events()[events().size() - 2], "root:pick7");
+}
+
+TEST(Templates, CopiesAreIndependentAndKeepLocalPlacementOrTakeAWorldPosition) {
+    TestWorld t;
+    Object& parent = t.world.createObject("parent");
+    parent.setAnchoredPosition({300, 0});
+    Object* a = t.world.instantiate("Prefabs/Good", &parent);
+    Object* b = t.world.instantiate("Prefabs/Good", &parent);
+    ASSERT_TRUE(a && b && a != b);
+    EXPECT_EQ(a->anchoredPosition(), b->anchoredPosition());
+    EXPECT_NE(a->getComponent<Recorder>()->buddy.get(), b->getComponent<Recorder>()->buddy.get());
+    Object* c = t.world.instantiateAt("Prefabs/Good", {1.5f, -2});
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->parent(), nullptr);
+    EXPECT_NEAR(c->worldPosition().x, 1.5f, 1e-4);
+    EXPECT_NEAR(c->worldPosition().y, -2, 1e-4);
+    EXPECT_EQ(c->rotation(), 0);
+}
+
+struct BrokenCase {
+    const char* json;
+    const char* place;    // where the message must point
+    const char* phrase;   // what it must say
+};
+
+class BrokenTemplates : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenTemplates, AreRefusedWithOneMessageNamingFileAndPlace) {
+    const BrokenCase& c = GetParam();
+    fs::path dir = fs::temp_directory_path() / ("qv-broken-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                                "-" + std::to_string(reinterpret_cast<uintptr_t>(&c)));
+    fs::create_directories(dir / "Prefabs");
+    std::ofstream(dir / "Prefabs" / "Broken.json") << c.json;
+
+    TestWorld t;
+    t.world.content().prependFolder(dir.string());
+    qv::test::LogCapture log;
+    auto& logged = log.lines;
+    Object& parent = t.world.createObject("parent");
+    Object* made = t.world.instantiate("Prefabs/Broken", &parent);
+
+    EXPECT_EQ(made, nullptr);
+    EXPECT_TRUE(parent.children().empty());
+    EXPECT_TRUE(events().empty()) << "a refused template must run nothing";
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("Broken.json"), std::string::npos) << logged[0];
+    EXPECT_NE(logged[0].find(c.place), std::string::npos) << logged[0];
+    EXPECT_NE(logged[0].find(c.phrase), std::string::npos) << logged[0];
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BrokenTemplates, ::testing::Values(
+    BrokenCase{R"({"name": "x",)", "Broken.json", "not valid JSON"},
+    BrokenCase{R"({"components": [{"type": "Nope"}]})", "/components/0", "unknown component 'Nope'"},
+    BrokenCase{R"({"components": [{"label": "x"}]})", "/components/0", "needs a \"type\""},
+    BrokenCase{R"({"components": [{"type": "Recorder", "sped": 1}]})", "/components/0/sped", "unknown field 'sped'"},
+    BrokenCase{R"({"components": [{"type": "Recorder", "speed": "fast"}]})", "/components/0/speed", "expected a number"},
+    BrokenCase{R"({"components": [{"type": "Recorder", "count": 1.5}]})", "/components/0/count", "whole number"},
+    BrokenCase{R"({"components": [{"type": "Recorder", "values": [1, "two"]}]})", "/components/0/values/1", "whole number"},
+    BrokenCase{R"({"components": [{"type": "Recorder", "tint": "#12345"}]})", "/components/0/tint", "colour"},
+    BrokenCase{R"({"components": [{"type": "Recorder", "picture": "pics/none"}]})", "/components/0/picture", "unknown sprite 'pics/none'"},
+    BrokenCase{R"({"components": [{"type": "Recorder", "buddy": "Missing/Child"}]})", "/components/0/buddy", "'Missing/Child' does not resolve"},
+    BrokenCase{R"({"components": [{"type": "Recorder", "peer": "Plain"}], "children": [{"name": "Plain"}]})", "/components/0/peer", "no component of the expected type"},
+    BrokenCase{R"({"children": [{"name": "A", "children": [{"colour": 1}]}]})", "/children/0/children/0/colour", "unknown object field"},
+    BrokenCase{R"({"rect": {"pos": [1]}})", "/rect/pos", "expected [x, y]"},
+    BrokenCase{R"({"rect": {"width": 3}})", "/rect/width", "unknown rectangle field"},
+    BrokenCase{R"({"components": [{"type": "Recorder"}], "events": {"click": [{"component": "Recorder", "handler": "pong"}]}})", "/events/click/0/handler", "unknown handler 'pong'"},
+    BrokenCase{R"({"components": [{"type": "Recorder"}], "events": {"click": [{"component": "Recorder", "handler": "pick"}]}})", "/events/click/0", "needs an integer \"arg\""},
+    BrokenCase{R"({"components": [{"type": "Recorder"}], "events": {"click": [{"component": "Recorder", "handler": "ping", "arg": 1}]}})", "/events/click/0/arg", "takes no argument"},
+    BrokenCase{R"({"events": {"click": [{"component": "Recorder", "handler": "ping"}]}})", "/events/click/0", "has no Recorder"},
+    BrokenCase{R"({"events": {"hover": []}})", "/events/hover", "unknown event"}));
+
+TEST(Templates, MissingTemplateAndPathsOutsideContentDoNotResolve) {
+    TestWorld t;
+    qv::test::LogCapture log;
+    auto& logged = log.lines;
+    EXPECT_EQ(t.world.instantiate("Prefabs/Absent", nullptr), nullptr);
+    EXPECT_EQ(t.world.instantiate("../engine/Prefabs/Good", nullptr), nullptr);
+    EXPECT_EQ(t.world.instantiate("/etc/passwd", nullptr), nullptr);
+    ASSERT_EQ(logged.size(), 3u);
+    EXPECT_NE(logged[0].find("Prefabs/Absent.json: not found"), std::string::npos);
+}
+
+TEST(Scenes, LoadReplacesTheSceneAndKeepsMarkedRoots) {
+    TestWorld t;
+    ASSERT_TRUE(t.world.loadScene("First"));
+    Object& kept = t.world.createObject("kept");
+    kept.keepAcrossScenes = true;
+    auto& keptRec = kept.addComponent<Recorder>();
+    keptRec.label = "kept";
+    Handle<Object> firstRoot(t.world.find("FirstRoot"));
+    ASSERT_TRUE(firstRoot);
+    t.frames(1);
+    events().clear();
+    t.world.requestScene("Second");
+    t.frames(1);  // loads at the end of the frame
+    EXPECT_EQ(t.world.sceneName(), "Second");
+    EXPECT_FALSE(firstRoot);
+    EXPECT_NE(t.world.find("SecondRoot"), nullptr);
+    EXPECT_NE(t.world.find("kept"), nullptr);
+    EXPECT_EQ(events(), (std::vector<std::string>{"first:update", "kept:update", "first:disable", "first:destroy",
+                                                  "second:awake", "second:enable"}));
+    events().clear();
+    t.frames(1);
+    EXPECT_EQ(events(), (std::vector<std::string>{"second:start", "kept:update", "second:update"}));
+}
+
+TEST(Scenes, ASceneThatDoesNotLoadKeepsTheCurrentOne) {
+    TestWorld t;
+    ASSERT_TRUE(t.world.loadScene("First"));
+    qv::test::LogCapture quiet;
+    EXPECT_FALSE(t.world.loadScene("Nowhere"));
+    EXPECT_EQ(t.world.sceneName(), "First");
+    EXPECT_NE(t.world.find("FirstRoot"), nullptr);
+}

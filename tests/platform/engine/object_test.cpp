@@ -1,5 +1,6 @@
 #include "test_components.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 
 using namespace qv;
 using qv::test::events;
@@ -91,9 +92,10 @@ TEST(Handles, ObjectDestroyedByAnEarlierComponentInTheSameFrameDoesNotUpdate) {
     Object& a = t.world.createObject("a");
     Object& b = t.world.createObject("b");
     a.addComponent<Killer>().victim = Handle<Object>(&b);
-    auto& r = b.addComponent<Recorder>();
+    b.addComponent<Recorder>().label = "victim";
     t.frames(2);
-    EXPECT_EQ(r.count, 0);
+    EXPECT_EQ(std::count(events().begin(), events().end(), "victim:update"), 0);
+    EXPECT_EQ(std::count(events().begin(), events().end(), "victim:destroy"), 1);
 }
 
 TEST(Tree, SiblingOrderFindAndPaths) {

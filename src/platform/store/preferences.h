@@ -1,0 +1,56 @@
+#pragma once
+// The preferences store: integers by key, kept in one human-readable JSON file.
+// A save never leaves a torn file behind: it writes "<file>.tmp" in the same folder,
+// flushes it to disk, renames it over the old file and flushes the folder, so a crash
+// or power loss leaves either the old or the new state. A file that can't be read is
+// set aside as "<file>.broken-<date>-<time>[-n]" (never deleted) and the store starts
+// from defaults, saying so in the log.
+#include <map>
+#include <string>
+
+namespace qv {
+
+class Trace;
+
+class PreferencesStore {
+public:
+    /// Reads `filePath` (see load()). The path is the program's choice; keys never become
+    /// part of any path. `trace`, when given, must outlive the store.
+    explicit PreferencesStore(std::string filePath, Trace* trace = nullptr);
+
+    /// The value under `key`, or `defaultValue` when the key has never been set.
+    int getInt(const std::string& key, int defaultValue) const;
+    /// Sets a value in memory; nothing reaches the disk before save(). Keys are arbitrary
+    /// UTF-8 strings; a key that is not valid UTF-8 can't be written to the file, so it is
+    /// refused with an error line in the log.
+    void setInt(const std::string& key, int value);
+    bool hasKey(const std::string& key) const;
+    /// Number of keys held.
+    size_t size() const { return values_.size(); }
+
+    /// Writes every key to the file atomically and durably. Returns false, with a log line,
+    /// when anything fails (the file on disk then keeps its previous state); never throws.
+    /// A successful save emits "store_saved" {"keys": n} on the trace.
+    bool save();
+    /// Replaces what is held with the file's content. A missing file is a fresh start; an
+    /// unreadable one (not JSON, not an object, a value that is not an integer, a read
+    /// error) is set aside and the store starts empty, with a warning in the log. Called
+    /// by the constructor.
+    void load();
+
+    const std::string& filePath() const { return path_; }
+    /// Where the last unreadable file was set aside; empty when none was.
+    const std::string& setAsidePath() const { return setAside_; }
+
+private:
+    bool setAsideBroken(const std::string& why);
+
+    std::string path_;
+    Trace* trace_;
+    std::map<std::string, int> values_;
+    std::string setAside_;
+    // Set when an unreadable file could not be moved away: saving would destroy it.
+    bool blocked_ = false;
+};
+
+} // namespace qv

@@ -1,0 +1,283 @@
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_types.h"
+#include "platform/engine/log.h"
+#include "platform/engine/world.h"
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+using namespace qv;
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct Logged {
+    std::vector<std::string> lines;
+    log::Sink previous;
+    Logged() { previous = log::setSink([this](log::Level, const std::string& l) { lines.push_back(l); }); }
+    ~Logged() { log::setSink(previous); }
+};
+
+/// Sets an environment variable for as long as it lives.
+struct ScopedEnv {
+    std::string name;
+    std::optional<std::string> old;
+    ScopedEnv(const char* n, const char* value) : name(n) {
+        if (const char* o = std::getenv(n)) old = o;
+        ::setenv(n, value, 1);
+    }
+    ~ScopedEnv() {
+        if (old) ::setenv(name.c_str(), old->c_str(), 1);
+        else ::unsetenv(name.c_str());
+    }
+};
+
+/// A world with the test clips, the audio types and a record of "sound_played".
+struct AudioWorld {
+    World world;
+    std::unique_ptr<Audio> audio;
+    std::vector<json> played;
+    explicit AudioWorld(bool device = false) {
+        world.content().addFolder(QV_TEST_DATA "/audio");
+        registerAudioTypes(world.registry());
+        world.trace().listener = [this](const json& e) {
+            if (e["event"] == "sound_played") played.push_back(e);
+        };
+        audio = std::make_unique<Audio>(world, device);
+    }
+    AudioSource& source(const std::string& name) {
+        auto& s = world.createObject(name).addComponent<AudioSource>();
+        frames(1);
+        return s;
+    }
+    void frames(int n, float dt = 1 / 60.f) {
+        for (int i = 0; i < n; ++i) world.step(dt);
+    }
+};
+
+} // namespace
+
+TEST(AudioSilent, OneShotsOverlapAreTracedAndPlayForTheirClipsLength) {
+    AudioWorld t;
+    ASSERT_FALSE(t.audio->hasDevice());
+    EXPECT_EQ(t.world.system<Audio>(), t.audio.get());
+    EXPECT_NEAR(t.audio->clipSeconds("sounds/beep"), 0.25, 0.01);
+    EXPECT_NEAR(t.audio->clipSeconds("sounds/blip"), 0.30, 0.01);
+    AudioSource& s = t.source("Button");
+    s.playOneShot("sounds/beep");
+    t.frames(6);  // 0.1 s later the second one starts over the first
+    s.playOneShot("sounds/blip");
+    ASSERT_EQ(t.played.size(), 2u);
+    EXPECT_EQ(t.played[0]["clip"], "sounds/beep");
+    EXPECT_EQ(t.played[0]["source"], "Button");
+    EXPECT_EQ(t.played[1]["clip"], "sounds/blip");
+    EXPECT_EQ(t.audio->playingCount(), 2);
+    t.frames(12);  // 0.3 s: the beep has ended, the blip has not
+    EXPECT_EQ(t.audio->playingCount(), 1);
+    EXPECT_TRUE(s.isPlaying());
+    t.world.setTimeScale(0);  // sound runs on real time, not game time
+    t.frames(12);
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_EQ(t.audio->playingCount(), 0);
+}
+
+TEST(AudioSilent, AMutedSourcePlaysNothingAndTracesNothing) {
+    AudioWorld t;
+    AudioSource& s = t.source("Quiet");
+    s.clip = "sounds/beep";
+    s.setMute(true);
+    EXPECT_TRUE(s.mute());
+    s.playOneShot("sounds/beep");
+    s.play();
+    EXPECT_TRUE(t.played.empty());
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_EQ(t.audio->playingCount(), 0);
+    s.setMute(false);
+    EXPECT_TRUE(t.played.empty()) << "unmuting does not replay what was refused";
+    s.play();
+    EXPECT_EQ(t.played.size(), 1u);
+    EXPECT_TRUE(s.isPlaying());
+}
+
+TEST(AudioSilent, MusicLoopsMuteSilencesItAndUnmuteBringsItBack) {
+    AudioWorld t;
+    AudioSource& m = t.source("Music");
+    m.clip = "music/loop";
+    m.loop = true;
+    m.volume = 0.8f;
+    m.play();
+    ASSERT_EQ(t.played.size(), 1u);
+    t.frames(300);  // five seconds of a half-second clip
+    EXPECT_TRUE(m.isPlaying());
+    VoiceId music = t.audio->music();
+    ASSERT_NE(music, 0u);
+    m.setMute(true);
+    EXPECT_TRUE(m.isPlaying()) << "muted music keeps its place";
+    EXPECT_FLOAT_EQ(t.audio->volume(music), 0);
+    m.setMute(false);
+    EXPECT_FLOAT_EQ(t.audio->volume(music), 0.8f);
+    EXPECT_EQ(t.played.size(), 1u) << "it was heard already";
+    m.stop();
+    EXPECT_FALSE(m.isPlaying());
+    EXPECT_EQ(t.audio->music(), 0u);
+}
+
+TEST(AudioSilent, ANewerMusicSourceReplacesTheOlder) {
+    AudioWorld t;
+    AudioSource& a = t.source("A");
+    AudioSource& b = t.source("B");
+    for (AudioSource* s : {&a, &b}) { s->clip = "music/loop"; s->loop = true; }
+    a.play();
+    b.play();
+    EXPECT_FALSE(a.isPlaying());
+    EXPECT_TRUE(b.isPlaying());
+    a.stop();  // must not stop b's music
+    EXPECT_TRUE(b.isPlaying());
+}
+
+TEST(AudioSilent, MusicStartedWhileMutedIsTracedWhenUnmuted) {
+    AudioWorld t;
+    Object* speaker = t.world.instantiate("Prefabs/Speaker", nullptr);
+    ASSERT_NE(speaker, nullptr);
+    auto* s = speaker->getComponent<AudioSource>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->clip, "music/loop");
+    EXPECT_FLOAT_EQ(s->volume, 0.5f);
+    t.frames(1);  // playOnStart
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_TRUE(t.played.empty());
+    EXPECT_FLOAT_EQ(t.audio->volume(t.audio->music()), 0);
+    s->setMute(false);
+    ASSERT_EQ(t.played.size(), 1u);
+    EXPECT_EQ(t.played[0]["source"], "Speaker");
+    EXPECT_FLOAT_EQ(t.audio->volume(t.audio->music()), 0.5f);
+    PointerEvents::fire(speaker->find("Button")->events.click);  // the bound "play" handler
+    ASSERT_EQ(t.played.size(), 2u);
+    EXPECT_EQ(t.played[1]["clip"], "sounds/beep");
+}
+
+TEST(AudioSilent, AMissingClipLogsOncePlaysNothingAndDoesNotCrash) {
+    AudioWorld t;
+    Logged log;
+    AudioSource& s = t.source("Lost");
+    s.playOneShot("sounds/never-made");
+    s.playOneShot("sounds/never-made");
+    s.clip = "sounds/never-made";
+    s.loop = true;
+    s.play();
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("sounds/never-made"), std::string::npos) << log.lines[0];
+    EXPECT_TRUE(t.played.empty());
+    EXPECT_FALSE(s.isPlaying());
+
+    World bare;  // a source in a world without an audio system says so, once
+    auto& orphan = bare.createObject("Orphan").addComponent<AudioSource>();
+    bare.step(1 / 60.f);
+    orphan.playOneShot("sounds/beep");
+    orphan.playOneShot("sounds/beep");
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[1].find("no audio system"), std::string::npos) << log.lines[1];
+}
+
+TEST(AudioSilent, DestroyedOrDisabledSourcesStopAndDoNotStart) {
+    AudioWorld t;
+    AudioSource& m = t.source("Music");
+    m.clip = "music/loop";
+    m.loop = true;
+    m.play();
+    m.playOneShot("sounds/blip");
+    AudioSource& other = t.source("Other");
+    other.playOneShot("sounds/blip");
+    ASSERT_EQ(t.audio->playingCount(), 3);
+    t.world.destroy(m.object());
+    EXPECT_EQ(t.audio->playingCount(), 1) << "only the other source's sound is left";
+    EXPECT_EQ(t.audio->music(), 0u);
+
+    Logged log;
+    other.setEnabled(false);
+    EXPECT_EQ(t.audio->playingCount(), 0);
+    other.playOneShot("sounds/beep");
+    EXPECT_EQ(t.audio->playingCount(), 0);
+    EXPECT_EQ(t.played.size(), 3u);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+struct BadSource {
+    const char* fields;  // the AudioSource's fields in the template
+    const char* place;
+    const char* phrase;
+};
+
+class BadAudioTemplates : public ::testing::TestWithParam<BadSource> {};
+
+TEST_P(BadAudioTemplates, AreRefusedNamingTheFileAndThePlace) {
+    const BadSource& c = GetParam();
+    fs::path dir = fs::temp_directory_path() /
+                   ("qv-audio-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(&c)));
+    fs::create_directories(dir / "Prefabs");
+    std::ofstream(dir / "Prefabs" / "BadSound.json")
+        << R"({"children": [{"name": "S", "components": [{"type": "AudioSource", )" << c.fields << "}]}]}";
+    AudioWorld t;
+    t.world.content().prependFolder(dir.string());
+    Logged log;
+    EXPECT_EQ(t.world.instantiate("Prefabs/BadSound", nullptr), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    const std::string& line = log.lines[0];
+    EXPECT_NE(line.find("BadSound.json"), std::string::npos) << line;
+    EXPECT_NE(line.find(c.place), std::string::npos) << line;
+    EXPECT_NE(line.find(c.phrase), std::string::npos) << line;
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadAudioTemplates, ::testing::Values(
+    BadSource{R"("clip": "sounds/absent")", "/children/0/components/0/clip", "unknown sound 'sounds/absent'"},
+    BadSource{R"("clip": "../audio/sounds/beep")", "/children/0/components/0/clip", "unknown sound"},
+    BadSource{R"("clip": 3)", "/children/0/components/0/clip", "expected a sound path"},
+    BadSource{R"("volume": 1.5)", "/children/0/components/0/volume", "volume goes from 0 to 1"},
+    BadSource{R"("loop": "yes")", "/children/0/components/0/loop", "expected true or false"}));
+
+// The real mixer, on SDL's dummy driver: nothing is heard, but channels and the music
+// stream really play.
+TEST(AudioDevice, OverlappingChannelsMusicMuteAndStopOnTheMixer) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    AudioWorld t(true);
+    ASSERT_TRUE(t.audio->hasDevice());
+    AudioSource& s = t.source("Button");
+    for (int i = 0; i < 20; ++i) s.playOneShot(i % 2 ? "sounds/beep" : "sounds/blip");
+    EXPECT_EQ(t.audio->playingCount(), 20) << "more sounds than the first channels still overlap";
+    EXPECT_EQ(t.played.size(), 20u);
+    s.stop();
+    EXPECT_EQ(t.audio->playingCount(), 0);
+
+    s.clip = "music/loop";
+    s.loop = true;
+    s.setVolume(0.5f);
+    s.play();
+    VoiceId music = t.audio->music();
+    ASSERT_NE(music, 0u);
+    EXPECT_NEAR(t.audio->volume(music), 0.5f, 0.01f);
+    s.setMute(true);
+    EXPECT_EQ(t.audio->volume(music), 0);
+    s.setMute(false);
+    EXPECT_NEAR(t.audio->volume(music), 0.5f, 0.01f);
+    t.world.destroy(s.object());
+    EXPECT_EQ(t.audio->music(), 0u);
+    EXPECT_EQ(t.audio->playingCount(), 0);
+}
+
+TEST(AudioDevice, ADeviceThatDoesNotOpenLogsOneLineAndRunsSilently) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    Logged log;
+    AudioWorld t(true);
+    EXPECT_FALSE(t.audio->hasDevice());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("no sound device"), std::string::npos) << log.lines[0];
+    t.source("Button").playOneShot("sounds/beep");
+    EXPECT_EQ(t.played.size(), 1u);
+    EXPECT_EQ(t.audio->playingCount(), 1);
+}

@@ -4,6 +4,8 @@
 #include "platform/engine/component.h"
 #include "platform/engine/field_parse.h"
 #include "platform/engine/registry.h"
+#include <optional>
+#include <string>
 
 namespace qv {
 
@@ -18,11 +20,20 @@ public:
     int fillOrigin = 0;        ///< horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
     bool fillClockwise = true; ///< radial fills only
     bool pointerReceptive = true;
+    /// Set from the template: the rectangle takes the sprite's own size when the image awakes.
+    bool nativeSize = false;
 
-    /// Sets the rectangle's size to the sprite's own size (in reference pixels).
-    void setNativeSize();
+    /// Sets the rectangle's size to the sprite's own size (in reference pixels). On an axis
+    /// whose anchors are apart, sizeDelta is chosen so that the size still comes out right.
+    /// Returns false, logs once and leaves the size alone when the sprite has no readable size.
+    bool setNativeSize();
 
+    void awake() override;
     static void describe(TypeBuilder<Image>& t);
 };
+
+/// "none", "horizontal", "vertical" or "radial"; nothing for any other name.
+std::optional<FillMethod> parseFillMethod(const std::string& name);
+const char* fillMethodName(FillMethod method);
 
 } // namespace qv

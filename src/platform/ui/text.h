@@ -2,6 +2,7 @@
 // A text drawn in an object's rectangle.
 #include "platform/engine/component.h"
 #include "platform/engine/registry.h"
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -21,5 +22,15 @@ public:
 
     static void describe(TypeBuilder<Text>& t);
 };
+
+struct TextAlign {
+    HAlign h = HAlign::Center;
+    VAlign v = VAlign::Middle;
+};
+
+/// Reads an alignment: a horizontal word ("left", "center", "right"), a vertical word ("top",
+/// "middle", "bottom"), or one of each joined by '-' ("top-left", "bottom-center"). The part
+/// not named stays centred. Nothing for anything else.
+std::optional<TextAlign> parseTextAlign(const std::string& text);
 
 } // namespace qv

@@ -47,7 +47,7 @@ void expectAt(const Object& o, Vec2 topLeft, Vec2 size = {100, 80}) {
 TEST(GridLayout, PlacesChildrenLeftToRightThenTopToBottomWhateverTheirPivot) {
     GridFixture f;
     const Vec2 pivots[] = {{0.5f, 0.5f}, {0, 0}, {1, 1}, {0.2f, 0.9f}, {0.5f, 0.5f}, {0, 1}};
-    for (Vec2 p : pivots) f.add(p).setLocalScale({1, 1});
+    for (Vec2 p : pivots) f.add(p);
     f.kids[4]->setAnchors({0, 0}, {1, 1});  // stretched before: the grid takes over its anchors
     f.frame();
     for (size_t i = 0; i < f.kids.size(); ++i) expectAt(*f.kids[i], GridFixture::cell(int(i % 4), int(i / 4)));

@@ -137,7 +137,7 @@ TEST(PointerDispatch, AHeldElementKeepsItsUpWhenMadeUnreceptiveOrHiddenButNotWhe
     EXPECT_FALSE(ui.dispatcher.pressed());
 }
 
-TEST(PointerDispatch, AReleaseAndANewPressInOneFrameEndTheOldPressFirst) {
+TEST(PointerDispatch, ReleasesAreNeverLostNorMixedUpWithTheNextPress) {
     UiWorld ui;
     ui.element("a", nullptr, {-200, 0}, {200, 200});
     ui.element("b", nullptr, {200, 0}, {200, 200});
@@ -147,6 +147,13 @@ TEST(PointerDispatch, AReleaseAndANewPressInOneFrameEndTheOldPressFirst) {
     ui.frame();
     EXPECT_EQ(ui.takeLog(), (Log{"a:down", "a:up", "b:down"}));
     EXPECT_EQ(ui.dispatcher.pressed().get(), ui.world.find("b"));
+
+    // A release whose frame was closed before the dispatcher saw it still ends the press.
+    ui.pointer.release(ui.screen({200, 0}));
+    ui.pointer.endFrame();
+    ui.frame();
+    EXPECT_EQ(ui.takeLog(), (Log{"b:up", "b:click"}));
+    EXPECT_FALSE(ui.dispatcher.pressed());
 }
 
 TEST(PointerDispatch, TemplateBindingsCallHandlersWithTheirIntegerArgument) {

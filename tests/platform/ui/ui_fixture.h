@@ -8,6 +8,7 @@
 #include "platform/ui/ui_types.h"
 #include "platform/ui/viewport.h"
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv::test {

@@ -10,6 +10,8 @@ struct LetterboxCase {
     std::vector<Vec2> bandPoints;  // canvas points that fall outside the canvas
 };
 
+std::ostream& operator<<(std::ostream& os, const LetterboxCase& c) { return os << c.width << "x" << c.height; }
+
 class Letterbox : public testing::TestWithParam<LetterboxCase> {};
 
 TEST_P(Letterbox, BandsAreFilledAndNothingSpillsIntoThem) {
@@ -37,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(Render, Letterbox,
                                          // Side bands; the strip's row must stop at the canvas edge.
                                          LetterboxCase{960, 540, {{-700, 0}, {700, 0}, {-700, 900}}},
                                          // Bands above and below; the column must stop too.
-                                         LetterboxCase{540, 1200, {{0, 1000}, {0, -1000}}}));
+                                         LetterboxCase{540, 1200, {{0, 1000}, {0, -1000}}}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST(Render, PlacementSiblingOrderAndChildrenOnTop) {
     RenderTarget t;
@@ -65,6 +70,8 @@ struct TransformCase {
     float rotation;
     std::vector<Vec2> covered, uncovered;  // canvas points
 };
+
+std::ostream& operator<<(std::ostream& os, const TransformCase& c) { return os << c.name; }
 
 class Transforms : public testing::TestWithParam<TransformCase> {};
 
@@ -125,30 +132,39 @@ TEST(Render, HiddenThingsAreNotDrawn) {
     EXPECT_TRUE(near(t.at({0, -300}), white));
 }
 
-TEST(Render, HalfAlphaBlendsEvenlyOverWhatIsBelow) {
+class HalfAlpha : public testing::TestWithParam<float> {};
+
+TEST_P(HalfAlpha, BlendsEvenlyOverWhatIsBelow) {
     RenderTarget t;
     t.image("blue", {200, 0}, {200, 400}, kBlue);
-    Object& o = t.image("half", {0, 0}, {600, 200}, {1, 0, 0, 0.5f}).object();
-    o.setRotation(10);  // a turned quad: its two triangles must still meet without a seam
+    Object& o = t.image("half", {0, 0}, {500, 500}, {1, 0, 0, 0.5f}).object();
+    o.setRotation(GetParam());  // turned, its triangles must still meet without a seam
     t.draw();
     EXPECT_TRUE(near(t.at({-150, 0}), {255, 128, 128}, 4)) << t.at({-150, 0});
     EXPECT_TRUE(near(t.at({200, 0}), {128, 0, 128}, 4)) << t.at({200, 0});
-    // Every pixel well inside the white part shows the same blend (no double-drawn diagonal).
-    for (float u = 0.02f; u < 0.48f; u += 0.01f)
-        for (float v = 0.05f; v < 0.96f; v += 0.05f) {
+    // Every pixel well inside it and off the blue shows the same blend (no double-drawn diagonal).
+    for (float u = 0.03f; u < 0.98f; u += 0.01f)
+        for (float v = 0.03f; v < 0.98f; v += 0.05f) {
+            Vec2 c = o.canvasPoint(Vec2{u - 0.5f, v - 0.5f} * 500);
+            if (c.x > 90 && c.x < 310 && std::fabs(c.y) < 210) continue;
             Rgb p = t.atNormalised(o, {u, v});
             ASSERT_TRUE(near(p, {255, 128, 128}, 4)) << u << "," << v << ": " << p;
         }
 }
 
+INSTANTIATE_TEST_SUITE_P(Render, HalfAlpha, testing::Values(0.f, 10.f, 90.f));
+
 struct FillCase {
     const char* name;
+    float rotation;
     FillMethod method;
     float amount;
     int origin;
     bool clockwise;
     std::vector<Vec2> filled, empty;  // normalised points of the rectangle
 };
+
+std::ostream& operator<<(std::ostream& os, const FillCase& c) { return os << c.name; }
 
 class Fills : public testing::TestWithParam<FillCase> {};
 
@@ -160,6 +176,7 @@ TEST_P(Fills, CoverTheirShareOfTheRectangle) {
     img.fillAmount = c.amount;
     img.fillOrigin = c.origin;
     img.fillClockwise = c.clockwise;
+    img.object().setRotation(c.rotation);
     t.draw();
     for (Vec2 n : c.filled) EXPECT_TRUE(near(t.atNormalised(img.object(), n), rgb(kRed))) << c.name << " " << n.x << "," << n.y;
     for (Vec2 n : c.empty)
@@ -177,22 +194,24 @@ std::vector<Vec2> except(size_t skip) {
 INSTANTIATE_TEST_SUITE_P(
     Render, Fills,
     testing::Values(
-        FillCase{"left_half", FillMethod::Horizontal, 0.5f, 0, true, {{0.05f, 0.5f}, {0.45f, 0.95f}}, {{0.55f, 0.5f}, {0.95f, 0.05f}}},
-        FillCase{"right_half", FillMethod::Horizontal, 0.5f, 1, true, {{0.55f, 0.5f}, {0.95f, 0.05f}}, {{0.45f, 0.5f}}},
-        FillCase{"bottom_quarter", FillMethod::Vertical, 0.25f, 0, true, {{0.5f, 0.05f}, {0.1f, 0.2f}}, {{0.5f, 0.3f}}},
-        FillCase{"top_quarter", FillMethod::Vertical, 0.25f, 1, true, {{0.5f, 0.95f}, {0.9f, 0.8f}}, {{0.5f, 0.7f}}},
+        FillCase{"left_half", 0, FillMethod::Horizontal, 0.5f, 0, true, {{0.05f, 0.5f}, {0.45f, 0.95f}}, {{0.55f, 0.5f}, {0.95f, 0.05f}}},
+        FillCase{"right_half", 0, FillMethod::Horizontal, 0.5f, 1, true, {{0.55f, 0.5f}, {0.95f, 0.05f}}, {{0.45f, 0.5f}}},
+        FillCase{"bottom_quarter", 0, FillMethod::Vertical, 0.25f, 0, true, {{0.5f, 0.05f}, {0.1f, 0.2f}}, {{0.5f, 0.3f}}},
+        FillCase{"top_quarter", 0, FillMethod::Vertical, 0.25f, 1, true, {{0.5f, 0.95f}, {0.9f, 0.8f}}, {{0.5f, 0.7f}}},
         // A quarter turn clockwise from the top edge is the top-right quadrant, corner included.
-        FillCase{"radial_top_cw", FillMethod::Radial, 0.25f, 2, true, {kQuadrants[0], {0.97f, 0.97f}}, except(0)},
-        FillCase{"radial_bottom_cw", FillMethod::Radial, 0.25f, 0, true, {kQuadrants[2], {0.03f, 0.03f}}, except(2)},
-        FillCase{"radial_bottom_ccw", FillMethod::Radial, 0.25f, 0, false, {kQuadrants[1], {0.97f, 0.03f}}, except(1)},
-        FillCase{"radial_left_cw", FillMethod::Radial, 0.25f, 3, true, {kQuadrants[3]}, except(3)},
-        FillCase{"radial_right_ccw", FillMethod::Radial, 0.25f, 1, false, {kQuadrants[0]}, except(0)},
+        FillCase{"radial_top_cw", 0, FillMethod::Radial, 0.25f, 2, true, {kQuadrants[0], {0.97f, 0.97f}}, except(0)},
+        FillCase{"radial_bottom_cw", 0, FillMethod::Radial, 0.25f, 0, true, {kQuadrants[2], {0.03f, 0.03f}}, except(2)},
+        FillCase{"radial_bottom_ccw", 0, FillMethod::Radial, 0.25f, 0, false, {kQuadrants[1], {0.97f, 0.03f}}, except(1)},
+        FillCase{"radial_left_cw", 0, FillMethod::Radial, 0.25f, 3, true, {kQuadrants[3]}, except(3)},
+        FillCase{"radial_right_ccw", 0, FillMethod::Radial, 0.25f, 1, false, {kQuadrants[0]}, except(0)},
         // 225 degrees clockwise from the top: past the bottom, stopping at the bottom-left diagonal.
-        FillCase{"radial_five_eighths", FillMethod::Radial, 0.625f, 2, true,
+        FillCase{"radial_five_eighths", 0, FillMethod::Radial, 0.625f, 2, true,
                  {kQuadrants[0], kQuadrants[1], {0.45f, 0.1f}, {0.3f, 0.05f}}, {{0.05f, 0.3f}, kQuadrants[3]}},
-        FillCase{"radial_full", FillMethod::Radial, 1, 0, true, {kQuadrants[0], kQuadrants[1], kQuadrants[2], kQuadrants[3]}, {}},
-        FillCase{"empty", FillMethod::Radial, 0, 0, true, {}, {kQuadrants[0], kQuadrants[2], {0.5f, 0.5f}}},
-        FillCase{"over_full_is_clamped", FillMethod::Horizontal, 3, 0, true, {{0.95f, 0.5f}}, {}}),
+        FillCase{"radial_full", 0, FillMethod::Radial, 1, 0, true, {kQuadrants[0], kQuadrants[1], kQuadrants[2], kQuadrants[3]}, {}},
+        FillCase{"empty", 0, FillMethod::Radial, 0, 0, true, {}, {kQuadrants[0], kQuadrants[2], {0.5f, 0.5f}}},
+        FillCase{"left_half_turned", 35, FillMethod::Horizontal, 0.5f, 0, true, {{0.05f, 0.5f}, {0.45f, 0.95f}}, {{0.55f, 0.5f}, {0.95f, 0.05f}}},
+        FillCase{"radial_top_cw_turned", 120, FillMethod::Radial, 0.25f, 2, true, {kQuadrants[0], {0.97f, 0.97f}}, except(0)},
+        FillCase{"over_full_is_clamped", 0, FillMethod::Horizontal, 3, 0, true, {{0.95f, 0.5f}}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

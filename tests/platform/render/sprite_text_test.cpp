@@ -3,6 +3,7 @@
 #include "render_fixture.h"
 #include <SDL_image.h>
 #include <filesystem>
+#include <unistd.h>
 
 using namespace qv;
 using namespace qv::test;
@@ -47,18 +48,75 @@ TEST(RenderSprites, SvgIsRasterisedOncePerSizeBucketAndKeepsItsPicture) {
     EXPECT_EQ(t.renderer->stats().spriteTextures, 2u);
 }
 
-TEST(RenderSprites, FillCutsTheSpriteWithoutSqueezingIt) {
+struct Expect {
+    Vec2 at;  // normalised point of the rectangle
+    Rgb colour;
+};
+struct SpritePoseCase {
+    const char* name;
+    const char* sprite;
+    float rotation;
+    Vec2 scale;
+    FillMethod fill;
+    float amount;
+    int origin;
+    std::vector<Expect> expect;
+};
+std::ostream& operator<<(std::ostream& os, const SpritePoseCase& c) { return os << c.name; }
+
+class SpritePoses : public testing::TestWithParam<SpritePoseCase> {};
+
+// The picture turns, mirrors and is cut with its rectangle: each part of it stays at the same
+// place of the rectangle wherever that ends up, and a fill never squeezes the picture.
+TEST_P(SpritePoses, PictureFollowsTheRectangle) {
+    const auto& c = GetParam();
     RenderTarget t;
     Image& img = t.image("pic", {0, 0}, {400, 400}, {1, 1, 1, 1});
-    img.sprite = {"pics/halves"};
-    img.fillMethod = FillMethod::Vertical;
-    img.fillAmount = 0.5f;
+    img.sprite = {c.sprite};
+    img.fillMethod = c.fill;
+    img.fillAmount = c.amount;
+    img.fillOrigin = c.origin;
+    img.object().setRotation(c.rotation);
+    img.object().setLocalScale(c.scale);
     t.draw();
-    // The bottom half shows the blue half only; a squeezed picture would put green at 0.4.
-    EXPECT_TRUE(near(t.atNormalised(img.object(), {0.5f, 0.4f}), rgb(kBlue)));
-    EXPECT_TRUE(near(t.atNormalised(img.object(), {0.5f, 0.1f}), rgb(kBlue)));
-    EXPECT_TRUE(near(t.atNormalised(img.object(), {0.5f, 0.7f}), rgb(t.renderer->canvasColor)));
+    for (const auto& e : c.expect) {
+        Rgb got = t.atNormalised(img.object(), e.at);
+        EXPECT_TRUE(near(got, e.colour)) << e.at.x << "," << e.at.y << ": " << got << " wanted " << e.colour;
+    }
 }
+
+constexpr Rgb G{0, 255, 0}, B{0, 0, 255}, R{255, 0, 0}, K{0, 0, 0}, W{255, 255, 255};
+// halves: green above, blue below. stripes: red, green, blue, black from left to right.
+const std::vector<Expect> kHalves{{{0.5f, 0.9f}, G}, {{0.1f, 0.6f}, G}, {{0.9f, 0.6f}, G},
+                                  {{0.5f, 0.1f}, B}, {{0.1f, 0.4f}, B}, {{0.9f, 0.4f}, B}};
+const std::vector<Expect> kStripes{{{0.1f, 0.9f}, R}, {{0.4f, 0.1f}, G}, {{0.6f, 0.5f}, B}, {{0.9f, 0.2f}, K}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Render, SpritePoses,
+    testing::Values(
+        SpritePoseCase{"upright", "pics/halves", 0, {1, 1}, FillMethod::None, 1, 0, kHalves},
+        SpritePoseCase{"turned_30", "pics/halves", 30, {1, 1}, FillMethod::None, 1, 0, kHalves},
+        SpritePoseCase{"turned_90", "pics/halves", 90, {1, 1}, FillMethod::None, 1, 0, kHalves},
+        SpritePoseCase{"turned_180", "pics/halves", 180, {1, 1}, FillMethod::None, 1, 0, kHalves},
+        SpritePoseCase{"turned_270", "pics/halves", 270, {1, 1}, FillMethod::None, 1, 0, kHalves},
+        SpritePoseCase{"stripes_turned_90", "pics/stripes", 90, {1, 1}, FillMethod::None, 1, 0, kStripes},
+        SpritePoseCase{"mirrored", "pics/stripes", 0, {-1, 1}, FillMethod::None, 1, 0, kStripes},
+        SpritePoseCase{"upside_down", "pics/halves", 0, {1, -1}, FillMethod::None, 1, 0, kHalves},
+        // Half a vertical fill shows the blue half alone, up to the middle.
+        SpritePoseCase{"cut_upright", "pics/halves", 0, {1, 1}, FillMethod::Vertical, 0.5f, 0,
+                       {{{0.5f, 0.45f}, B}, {{0.5f, 0.1f}, B}, {{0.5f, 0.7f}, W}}},
+        SpritePoseCase{"cut_turned_90", "pics/stripes", 90, {1, 1}, FillMethod::Horizontal, 0.5f, 0,
+                       {{{0.1f, 0.5f}, R}, {{0.4f, 0.5f}, G}, {{0.6f, 0.5f}, W}}},
+        SpritePoseCase{"cut_turned_20", "pics/halves", 20, {1, 1}, FillMethod::Horizontal, 0.5f, 1,
+                       {{{0.7f, 0.8f}, G}, {{0.7f, 0.2f}, B}, {{0.3f, 0.8f}, W}, {{0.3f, 0.2f}, W}}},
+        // Radial quarters, whose fan triangles make up a whole quadrant.
+        SpritePoseCase{"radial_upright", "pics/stripes", 0, {1, 1}, FillMethod::Radial, 0.25f, 0,
+                       {{{0.1f, 0.4f}, R}, {{0.4f, 0.1f}, G}, {{0.75f, 0.25f}, W}, {{0.25f, 0.75f}, W}}},
+        SpritePoseCase{"radial_turned_90", "pics/stripes", 90, {1, 1}, FillMethod::Radial, 0.25f, 0,
+                       {{{0.1f, 0.4f}, R}, {{0.4f, 0.1f}, G}, {{0.75f, 0.25f}, W}, {{0.25f, 0.75f}, W}}},
+        SpritePoseCase{"radial_half_turned_270", "pics/stripes", 270, {1, 1}, FillMethod::Radial, 0.5f, 2,
+                       {{{0.6f, 0.9f}, B}, {{0.9f, 0.1f}, K}, {{0.4f, 0.5f}, W}, {{0.1f, 0.1f}, W}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RenderSprites, BucketsRoundUpInSmallSteps) {
     EXPECT_EQ(SpriteTextures::bucket(0.2f), 8);
@@ -70,6 +128,18 @@ TEST(RenderSprites, BucketsRoundUpInSmallSteps) {
     for (float px : {3.f, 57.f, 250.f, 700.f, 3000.f}) {
         EXPECT_GE(SpriteTextures::bucket(px), px);
         EXPECT_LE(SpriteTextures::bucket(px), px * 1.15f + 8);
+    }
+}
+
+TEST(RenderSprites, StretchedSvgIsRasterisedLargeEnoughBothWays) {
+    RenderTarget t;
+    SpriteTextures sprites(t.sdl(), t.world.content(), 1u << 24);
+    for (Vec2 px : {Vec2{400, 50}, Vec2{50, 400}, Vec2{120, 120}}) {
+        const Texture* tex = sprites.get("pics/halves", px.x, px.y);
+        ASSERT_NE(tex, nullptr);
+        EXPECT_GE(tex->width, px.x);
+        EXPECT_GE(tex->height, px.y);
+        EXPECT_LE(tex->width * tex->height, 2 * 448 * 448) << "no bigger than the larger side needs";
     }
 }
 
@@ -95,6 +165,8 @@ struct BadSpriteCase {
     const char* sprite;
     const char* logged;
 };
+
+std::ostream& operator<<(std::ostream& os, const BadSpriteCase& c) { return os << c.name; }
 
 class BadSprites : public testing::TestWithParam<BadSpriteCase> {};
 
@@ -137,6 +209,8 @@ struct AlignCase {
     HAlign h;
     VAlign v;
 };
+
+std::ostream& operator<<(std::ostream& os, const AlignCase& c) { return os << c.name; }
 
 class TextAlignment : public testing::TestWithParam<AlignCase> {};
 
@@ -187,7 +261,7 @@ TEST(RenderText, WrapsAtTheRectangleWidthOnlyWhenAsked) {
     EXPECT_LT(line.maxY - line.minY, 30);
 }
 
-TEST(RenderText, IsCachedAndTintedWithoutRenderingAgain) {
+TEST(RenderText, IsRenderedOncePerTextSizeAndColour) {
     RenderTarget t;
     Text& text = t.box("label", {0, 0}, {600, 200}).addComponent<Text>();
     text.text = "Cached";
@@ -195,16 +269,44 @@ TEST(RenderText, IsCachedAndTintedWithoutRenderingAgain) {
     t.draw();
     t.draw();
     EXPECT_EQ(t.renderer->stats().textRenders, 1);
+    auto sawColour = [&](Rgb want) {
+        for (int y = 430; y < 530; ++y)
+            for (int x = 120; x < 420; ++x)
+                if (near(t.pixel(x, y), want, 10)) return true;
+        return false;
+    };
     text.color = kRed;
     t.draw();
-    EXPECT_EQ(t.renderer->stats().textRenders, 1);
-    bool sawRed = false;
-    for (int y = 430; y < 530 && !sawRed; ++y)
-        for (int x = 120; x < 420 && !sawRed; ++x) sawRed = near(t.pixel(x, y), rgb(kRed), 10);
-    EXPECT_TRUE(sawRed);
-    text.text = "Changed";
+    EXPECT_EQ(t.renderer->stats().textRenders, 2);
+    EXPECT_TRUE(sawColour(rgb(kRed)));
+    text.color = {1, 0, 0, 0.5f};  // a fade only changes how the same texture is drawn
     t.draw();
     EXPECT_EQ(t.renderer->stats().textRenders, 2);
+    EXPECT_FALSE(sawColour(rgb(kRed)));
+    EXPECT_TRUE(sawColour({255, 128, 128}));
+    text.text = "Changed";
+    t.draw();
+    EXPECT_EQ(t.renderer->stats().textRenders, 3);
+    t.world.createObject("second").setRect(text.object().rect());
+    t.world.find("second")->addComponent<Text>().text = "Changed";  // the same text elsewhere: shared
+    t.draw();
+    EXPECT_EQ(t.renderer->stats().textRenders, 4);  // black, not red: a texture of its own
+    EXPECT_EQ(t.renderer->stats().textTextures, 4u);
+}
+
+TEST(RenderText, TurnsWithItsObject) {
+    RenderTarget t;
+    Object& o = t.box("label", {0, 0}, {800, 200});
+    Text& text = o.addComponent<Text>();
+    text.text = "Standing up";
+    text.fontSize = 80;
+    text.wrap = false;
+    o.setRotation(90);
+    t.draw();
+    Ink ink = inkOf(t);
+    ASSERT_GT(ink.count, 50);
+    EXPECT_GT(ink.maxY - ink.minY, 3 * (ink.maxX - ink.minX));
+    EXPECT_NEAR((ink.minY + ink.maxY) / 2, 480, 8);
 }
 
 TEST(RenderText, MissingFontLogsOnceAndDrawsNothing) {

@@ -1,0 +1,81 @@
+#pragma once
+// Draws the object tree with SDL2: the canvas letterboxed into the target, then every
+// active object's image and text in tree order (parents first, later siblings on top).
+#include "platform/engine/math.h"
+#include "platform/engine/world.h"
+#include "platform/render/sprite_textures.h"
+#include "platform/render/text_textures.h"
+#include "platform/ui/viewport.h"
+#include <cstddef>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace qv {
+
+class Image;
+class Text;
+
+/// What the caches have done, for tests and the benchmark.
+struct RenderStats {
+    int spriteRasterisations = 0;  ///< SVG rasterisations and PNG loads so far
+    int textRenders = 0;           ///< texts rendered by SDL2_ttf so far
+    std::size_t spriteTextures = 0, textTextures = 0;  ///< textures held now
+};
+
+class Renderer {
+public:
+    /// Draws `world` through `viewport` (read at every draw, so resizes just work) onto `sdl`,
+    /// which may be a window's renderer or a software renderer on a surface. The SDL renderer
+    /// must outlive this object, which owns every texture it makes on it.
+    Renderer(World& world, SDL_Renderer* sdl, const Viewport& viewport);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Fills the bands outside the canvas.
+    Color bandColor{0.09f, 0.09f, 0.1f, 1};
+    /// Fills the canvas before anything is drawn on it.
+    Color canvasColor{1, 1, 1, 1};
+
+    /// Draws one whole frame into the target (presenting it is the caller's). Objects that
+    /// are inactive or destroyed are skipped with everything below them; disabled images and
+    /// texts are skipped alone. Drawing is clipped to the canvas.
+    void draw();
+
+    RenderStats stats() const;
+    /// Drops every cached texture, font and sprite lookup; all are made again from the content
+    /// folders when next drawn (for content that changed on disk).
+    void clearCaches();
+
+    /// Rasterised sprites and rendered texts are kept up to these many bytes each.
+    static constexpr std::size_t kSpriteCacheBytes = 48u << 20;
+    static constexpr std::size_t kTextCacheBytes = 16u << 20;
+
+private:
+    void drawObject(const Object& object);
+    void drawImage(const Image& image, const Object& object, const Affine& toCanvas);
+    void drawText(const Text& text, const Object& object, const Affine& toCanvas);
+    /// Draws the part `part0`..`part1` (normalised) of the local box `lo`..`hi`, texture cut alike.
+    void drawRect(const Affine& toScreen, Vec2 lo, Vec2 hi, Vec2 part0, Vec2 part1, SDL_Texture* texture, Color tint);
+    /// Draws triangles given in normalised coordinates of the local box `lo`..`hi`.
+    void drawTriangles(const Affine& toScreen, Vec2 lo, Vec2 hi, const std::vector<Vec2>& shape, SDL_Texture* texture,
+                       Color tint);
+    /// Neither turned nor mirrored on the target.
+    static bool upright(const Affine& toScreen);
+    SDL_Texture* placeholder();
+
+    World& world_;
+    SDL_Renderer* sdl_;
+    const Viewport& viewport_;
+    SpriteTextures sprites_;
+    TextTextures texts_;
+    SDL_Texture* placeholder_ = nullptr;
+    Affine canvasToScreen_;
+    std::vector<Vec2> shape_;         // reused every draw to spare allocations
+    std::vector<SDL_Vertex> vertices_;
+};
+
+} // namespace qv

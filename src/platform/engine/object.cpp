@@ -40,9 +40,14 @@ void Object::propagateActive(bool becomingActive) {
         world_->activateTree(*this);
         return;
     }
-    for (auto& c : components_)
+    // onDisable may add components or children, so walk snapshots.
+    std::vector<Component*> comps;
+    for (auto& c : components_) comps.push_back(c.get());
+    for (Component* c : comps)
         if (c->enabledCalled_ && !c->destroyed()) { c->enabledCalled_ = false; c->onDisable(); }
-    for (auto& ch : children_)
+    std::vector<Object*> kids;
+    for (auto& ch : children_) kids.push_back(ch.get());
+    for (Object* ch : kids)
         if (ch->active_ && !ch->destroyed()) ch->propagateActive(false);
 }
 

@@ -24,11 +24,13 @@ std::string writeScene() {
     const char* palette[] = {"#f4a261", "#2a9d8f", "#e9c46a", "#e76f51", "#264653"};
     for (int i = 0; i < 300; ++i) {
         float x = float(i % 20) * 52 - 494, y = float(i / 20) * 110 - 800;
-        json image = {{"type", "Image"}, {"color", palette[i % 5]}};
+        // Pictures carry their own colours, as the game's art does; plain shapes are tinted.
+        json image = {{"type", "Image"}};
         if (i % 3 == 0) image["sprite"] = "bench/round";
+        else image["color"] = palette[i % 5];
         children.push_back({{"name", "img" + std::to_string(i)}, {"rect", rect(x, y, 48, 48)},
                             {"components", {image}}});
-        children.back()["rect"]["rotation"] = float(i % 7) * 10;
+        if (i % 10 == 0) children.back()["rect"]["rotation"] = float(i % 7) * 10;
     }
     for (int i = 0; i < 30; ++i)
         children.push_back({{"name", "txt" + std::to_string(i)}, {"rect", rect(float(i % 3) * 340 - 340, float(i / 3) * 70 + 150, 320, 60)},
@@ -39,7 +41,7 @@ std::string writeScene() {
                                         {{"type", "BoxCollider"}}}}});
     for (int i = 0; i < 60; ++i)
         children.push_back({{"name", "ball" + std::to_string(i)}, {"rect", rect(float(i % 12) * 80 - 440, float(i / 12) * 90 + 200, 60, 60)},
-                            {"components", {{{"type", "Image"}, {"sprite", "bench/round"}, {"color", "#e76f51"}},
+                            {"components", {{{"type", "Image"}, {"sprite", "bench/round"}},
                                             {{"type", "Body"}, {"bodyType", "dynamic"}},
                                             {{"type", "CircleCollider"}}}}});
     json scene = {{"name", "Bench"}, {"rect", {{"stretch", true}}}, {"children", children}};
@@ -49,7 +51,7 @@ std::string writeScene() {
     fs::create_directories(dir / "bench");
     std::ofstream(dir / "Scenes" / "Bench.json") << scene.dump(1);
     std::ofstream(dir / "bench" / "round.svg")
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="30" fill="#ffffff"/></svg>)";
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="30" fill="#e76f51"/></svg>)";
     return dir.string();
 }
 

@@ -7,6 +7,7 @@
 #   --trace RE       some line of the trace (@TMP@/trace.jsonl) matches RE
 #   --no-trace RE    no line of the trace matches RE
 #   --png FILE       FILE exists and is a PNG
+#   --file FILE      FILE exists
 # In ARGS and FILE, @TMP@ is a fresh folder for this run, which is also the working folder
 # (a script's relative screenshot names land there). It is removed when all checks pass.
 set -uo pipefail
@@ -34,6 +35,7 @@ while [ $i -lt ${#checks[@]} ]; do
     --no-output) ! grep -Eq -- "$value" <<<"$output" || fail "output matches: $value" ;;
     --trace) grep -Eq -- "$value" "$tmp/trace.jsonl" 2>/dev/null || fail "no trace line matches: $value" ;;
     --no-trace) ! grep -Eq -- "$value" "$tmp/trace.jsonl" 2>/dev/null || fail "a trace line matches: $value" ;;
+    --file) [ -f "$value" ] || fail "no file $value" ;;
     --png) [ "$(head -c 8 "$value" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] ||
              fail "not a PNG file: $value" ;;
     *) echo "check.sh: unknown check $kind" >&2; exit 2 ;;

@@ -2,6 +2,11 @@
 // The runtime: one world with every platform subsystem plugged in, and the frame
 // that drives them (docs/architecture.md, "One frame"). The program, the unit tests
 // that need more than the bare world, and the benchmark all build on it.
+//
+// Built in frame order: content folders, component types, the trace, the store, the
+// screen, then the subsystems (back key, pointer dispatch, physics, tweens, audio), and
+// the renderer. Components reach each piece with world.system<T>(): Runtime, Random,
+// Pointer, Viewport, BackKey, PreferencesStore and every subsystem are provided.
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
 #include "platform/input/pointer.h"
@@ -24,6 +29,7 @@ class Audio;
 class PreferencesStore;
 class PointerDispatcher;
 class Renderer;
+class BackKey;
 
 struct RuntimeOptions {
     bool headless = true;             ///< no window; drawing goes to an offscreen surface
@@ -33,15 +39,21 @@ struct RuntimeOptions {
     std::string dataDir;              ///< saves and service files; empty: SDL's user folder
     std::vector<std::string> contentDirs;  ///< searched in order; the built-in folder goes last
     std::uint64_t seed = 1;
-    std::string tracePath;            ///< empty: no trace file
+    std::string tracePath;            ///< empty: no trace file (events still reach Trace::listener)
     /// Registers the component types of whoever builds on the platform (the game).
     std::function<void(Registry&)> registerTypes;
 };
 
 class Runtime {
 public:
+    /// Builds everything; throws std::runtime_error when the trace file, the data folder or
+    /// the screen can't be made (the message says which).
     explicit Runtime(RuntimeOptions options);
+    /// Destroys the scene first (so components' destroy entry points still find every
+    /// subsystem), then the subsystems, then the screen.
     ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
 
     World& world() { return world_; }
     Pointer& pointer() { return pointer_; }
@@ -51,26 +63,46 @@ public:
     TweenSystem& tweens() { return *tweens_; }
     Audio& audio() { return *audio_; }
     PreferencesStore& store() { return *store_; }
+    BackKey& backKey() { return *backKey_; }
+    Renderer* renderer() { return renderer_.get(); }
     const RuntimeOptions& options() const { return options_; }
+    bool headless() const { return options_.headless; }
+    /// The folder of saves and service files (created if it was missing).
+    const std::string& dataDir() const { return dataDir_; }
 
     /// One whole frame of `dt` seconds: world step (input, physics, update, delayed calls,
-    /// tweens, destruction, scene load), then drawing.
+    /// tweens, destruction, scene load), the end of the frame's pointer and back-key edges,
+    /// then drawing and presenting when drawing is on.
     void frame(float dt);
-    /// Draws the current state again (without stepping).
+    /// Draws the current state again (without stepping or presenting).
     void draw();
-    /// Saves what is on screen now as PNG; false when nothing is drawn or the file fails.
+    /// Shows what was drawn (windowed); nothing to do on an offscreen surface.
+    void present();
+    /// Draws the current state and saves it as PNG; false (logged) when the file fails.
+    /// Traced as "screenshot" {"file", "ok"}.
     bool screenshot(const std::string& path);
-    /// Follows a window resize.
+    /// Follows a window resize: `width` x `height` are the drawable's pixels. Headless, the
+    /// offscreen surface is made again at the new size.
     void resize(int width, int height);
+    /// Drawing stops while the app is in the background (a phone's home screen) and while
+    /// this is false; frames still run.
+    void setDrawing(bool drawing) { drawing_ = drawing; }
+    bool drawing() const { return options_.draw && drawing_; }
 
     SDL_Window* window() { return window_; }
 
 private:
+    void openScreen();
+    void closeScreen();
+    void traceEdges();
+
     RuntimeOptions options_;
+    std::string dataDir_;
     World world_;
     Pointer pointer_;
     Viewport viewport_;
     Random random_;
+    std::unique_ptr<BackKey> backKey_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<TweenSystem> tweens_;
     std::unique_ptr<Audio> audio_;
@@ -80,7 +112,13 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless drawing target
     SDL_Renderer* sdlRenderer_ = nullptr;
+    bool videoStarted_ = false;
+    bool drawing_ = true;
 };
+
+/// The content folder that ships with the program: a "content" folder beside the program or
+/// beside its parent folder (installed copies), else the source tree's. Empty when none exists.
+std::string builtInContentFolder();
 
 /// The one list of platform component types (Image, Text, ScrollView, GridLayout, bodies
 /// and colliders, AudioSource, ParticleEmitter, DestroyAfter, ...).

@@ -72,17 +72,19 @@ Audio::~Audio() {
 double Audio::now() const { return world_.clock().unscaledTime(); }
 
 Audio::Clip* Audio::clip(const std::string& path) {
-    if (auto it = clips_.find(path); it != clips_.end()) return &it->second;
-    // Misses are not cached: content folders can be added later.
-    auto file = soundFile(world_.content(), path);
-    if (!file) {
-        log::once(log::Level::Warn, "sound-missing:" + path,
-                  "sound '" + path + "' is not in the content folders (.ogg or .wav); it plays nothing");
-        return nullptr;
+    auto it = clips_.find(path);
+    if (it == clips_.end()) {
+        // Misses are not cached: content folders can be added later.
+        std::optional<std::string> file = soundFile(world_.content(), path);
+        if (!file) {
+            log::once(log::Level::Warn, "sound-missing:" + path,
+                      "sound '" + path + "' is not in the content folders (.ogg or .wav); it plays nothing");
+            return nullptr;
+        }
+        it = clips_.try_emplace(path).first;
+        it->second.file = std::move(*file);
     }
-    Clip& c = clips_[path];
-    c.file = *file;
-    return &c;
+    return &it->second;
 }
 
 Mix_Chunk* Audio::chunkOf(Clip& c, const std::string& path) {

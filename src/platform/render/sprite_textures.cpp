@@ -106,6 +106,13 @@ const Texture* SpriteTextures::rasterise(const std::string& key, Source& src, in
 }
 
 const Texture* SpriteTextures::upload(const std::string& key, SDL_Surface* surface) {
+    // In the target's own format, blits take the renderer's fast paths.
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            SDL_FreeSurface(surface);
+            surface = converted;
+        }
+    }
     SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl_, surface);
     int w = surface->w, h = surface->h;
     SDL_FreeSurface(surface);

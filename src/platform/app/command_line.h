@@ -1,0 +1,26 @@
+#pragma once
+// The program's command line (docs/command-line.md).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+struct AppOptions {
+    bool headless = false;
+    double seconds = 2;          ///< headless run length without a script
+    bool secondsGiven = false;   ///< --seconds was on the command line (a windowed run then stops too)
+    std::string dataDir;         ///< empty: SDL's user data folder
+    std::vector<std::string> contentDirs;
+    std::string scene;           ///< start scene
+    std::optional<std::uint64_t> seed;
+    std::string script, trace, screenshot;
+    int width = 540, height = 960;
+};
+
+/// Reads the command line into `out`. Returns an exit code when the program should stop at
+/// once: 0 after --help, 2 after an error (printed by CLI11 with a pointer to --help).
+std::optional<int> parseCommandLine(int argc, char** argv, const std::string& defaultScene, AppOptions& out);
+
+} // namespace qv

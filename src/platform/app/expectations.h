@@ -1,0 +1,46 @@
+#pragma once
+// The forms of the script's `expect` line. Each form is named by its first word
+// ("expect scene Menu" is the form "scene") and checks its words twice: when the
+// script is read (syntax) and when the line runs (the state of the game). The
+// platform adds its forms; whoever builds on it adds more ("expect coins 40").
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class ScriptHost;
+
+struct ExpectForm {
+    std::string usage;   ///< the words after "expect", for messages: "scene NAME"
+    int minArgs = 0;     ///< words after the form's name
+    int maxArgs = 0;
+    /// Checks the words when the script is read; returns an error message, empty when fine.
+    /// May be empty when the word count is all there is to check.
+    std::function<std::string(const std::vector<std::string>& args)> parse;
+    /// Checks the game when the line runs; returns empty when the expectation holds, or what
+    /// was found instead ("the scene is Sandbox").
+    std::function<std::string(ScriptHost& host, const std::vector<std::string>& args)> check;
+};
+
+class Expectations {
+public:
+    /// Adds (or replaces) the form `name`.
+    void add(const std::string& name, ExpectForm form) { forms_[name] = std::move(form); }
+    const ExpectForm* find(const std::string& name) const {
+        auto it = forms_.find(name);
+        return it == forms_.end() ? nullptr : &it->second;
+    }
+    const std::map<std::string, ExpectForm>& forms() const { return forms_; }
+
+private:
+    std::map<std::string, ExpectForm> forms_;
+};
+
+/// The platform's forms: scene, active, inactive, exists, missing, near, text.
+void addPlatformExpectations(Expectations& expectations);
+/// The forms that need the whole runtime: pref (the preferences store, in memory).
+void addRuntimeExpectations(Expectations& expectations);
+
+} // namespace qv

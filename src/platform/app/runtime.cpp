@@ -1,0 +1,186 @@
+#include "platform/app/runtime.h"
+#include "platform/app/back_key.h"
+#include "platform/app/script.h"
+#include "platform/audio/audio.h"
+#include "platform/engine/log.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screenshot.h"
+#include "platform/store/preferences.h"
+#include "platform/tween/tween_system.h"
+#include "platform/ui/pointer_dispatcher.h"
+#include <SDL.h>
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+
+namespace qv {
+namespace fs = std::filesystem;
+
+std::string builtInContentFolder() {
+    std::error_code ec;
+    if (char* base = SDL_GetBasePath()) {
+        fs::path dir(base);
+        SDL_free(base);
+        for (const fs::path& candidate : {dir / "content", dir / ".." / "content"})
+            if (fs::is_directory(candidate / "Scenes", ec)) return fs::weakly_canonical(candidate, ec).string();
+    }
+#ifdef QV_CONTENT_DIR
+    if (fs::is_directory(QV_CONTENT_DIR, ec)) return QV_CONTENT_DIR;
+#endif
+    return {};
+}
+
+static std::string prepareDataDir(const std::string& wanted) {
+    std::string dir = wanted;
+    if (dir.empty()) {
+        char* pref = SDL_GetPrefPath("quorvel", "quorvel");
+        if (!pref) throw std::runtime_error(std::string("no user data folder: ") + SDL_GetError());
+        dir = pref;
+        SDL_free(pref);
+    }
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir, ec)) throw std::runtime_error("can't make the data folder '" + dir + "'");
+    return dir;
+}
+
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_(options_.seed) {
+    for (const auto& dir : options_.contentDirs) world_.content().addFolder(dir);
+    if (std::string builtIn = builtInContentFolder(); !builtIn.empty()) world_.content().addFolder(builtIn);
+    else log::warn("the built-in content folder was not found");
+
+    registerPlatformTypes(world_.registry());
+    if (options_.registerTypes) options_.registerTypes(world_.registry());
+
+    world_.provide<Runtime>(this);
+    world_.provide<Random>(&random_);
+    world_.provide<Pointer>(&pointer_);
+    world_.provide<Viewport>(&viewport_);
+
+    if (!options_.tracePath.empty() && !world_.trace().open(options_.tracePath))
+        throw std::runtime_error("can't write the trace file '" + options_.tracePath + "'");
+    dataDir_ = prepareDataDir(options_.dataDir);
+    store_ = std::make_unique<PreferencesStore>((fs::path(dataDir_) / "prefs.json").string(), &world_.trace());
+    world_.provide<PreferencesStore>(store_.get());
+
+    openScreen();
+
+    // Subsystems in frame order: their hooks of one phase run in the order made here.
+    backKey_ = std::make_unique<BackKey>(world_);
+    world_.addHook(Phase::Input, [this] { traceEdges(); });
+    dispatcher_ = std::make_unique<PointerDispatcher>(world_, pointer_, viewport_);
+    physics_ = std::make_unique<PhysicsWorld>(world_);
+    tweens_ = std::make_unique<TweenSystem>(world_);
+    audio_ = std::make_unique<Audio>(world_, options_.audioDevice);
+    renderer_ = std::make_unique<Renderer>(world_, sdlRenderer_, viewport_);
+}
+
+Runtime::~Runtime() {
+    // Destroy entry points first, while every subsystem is still there, then the memory.
+    std::vector<Object*> roots;
+    for (auto& r : world_.roots()) roots.push_back(r.get());
+    for (Object* r : roots) world_.destroy(*r);
+    while (!world_.roots().empty()) world_.detachRoot(world_.roots().back().get());
+    renderer_.reset();
+    audio_.reset();
+    tweens_.reset();
+    physics_.reset();
+    dispatcher_.reset();
+    closeScreen();
+}
+
+void Runtime::openScreen() {
+    if (options_.headless) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface_) sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            throw std::runtime_error(std::string("no video: ") + SDL_GetError());
+        videoStarted_ = true;
+        window_ = SDL_CreateWindow("Quorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                                   options_.height, SDL_WINDOW_RESIZABLE);
+        if (window_) {
+            sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!sdlRenderer_) {
+                log::warn(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+                sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            }
+        }
+    }
+    if (!sdlRenderer_) {
+        std::string why = SDL_GetError();
+        closeScreen();
+        throw std::runtime_error("can't make the " + std::string(options_.headless ? "offscreen surface" : "window") +
+                                 ": " + why);
+    }
+    int w = options_.width, h = options_.height;
+    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    viewport_.setWindowSize(w, h);
+}
+
+void Runtime::closeScreen() {
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    sdlRenderer_ = nullptr;
+    surface_ = nullptr;
+    window_ = nullptr;
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    videoStarted_ = false;
+}
+
+// Pointer edges go to the trace in script points, so a trace reads like the script that made it.
+void Runtime::traceEdges() {
+    if (!pointer_.pressedThisFrame() && !pointer_.releasedThisFrame()) return;
+    Vec2 p = canvasToScript(viewport_.screenToCanvas(pointer_.position()));
+    nlohmann::json at = {{"x", std::round(p.x * 10) / 10}, {"y", std::round(p.y * 10) / 10}};
+    // A press and a release in one frame (a very fast click) are both reported, in order.
+    if (pointer_.pressedThisFrame()) world_.trace().emit("pointer_down", at);
+    if (pointer_.releasedThisFrame()) world_.trace().emit("pointer_up", at);
+}
+
+void Runtime::frame(float dt) {
+    world_.step(dt);
+    pointer_.endFrame();
+    backKey_->endFrame();
+    if (drawing()) {
+        draw();
+        present();
+    }
+}
+
+void Runtime::draw() {
+    if (renderer_) renderer_->draw();
+}
+
+void Runtime::present() {
+    if (window_ && sdlRenderer_) SDL_RenderPresent(sdlRenderer_);
+}
+
+bool Runtime::screenshot(const std::string& path) {
+    draw();
+    bool ok = saveScreenshot(sdlRenderer_, path);
+    world_.trace().emit("screenshot", {{"file", path}, {"ok", ok}});
+    return ok;
+}
+
+void Runtime::resize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (options_.headless && (width != options_.width || height != options_.height)) {
+        // The renderer owns textures of the old SDL renderer: it goes first and comes back.
+        renderer_.reset();
+        SDL_DestroyRenderer(sdlRenderer_);
+        SDL_FreeSurface(surface_);
+        sdlRenderer_ = nullptr;
+        surface_ = nullptr;
+        options_.width = width;
+        options_.height = height;
+        openScreen();
+        renderer_ = std::make_unique<Renderer>(world_, sdlRenderer_, viewport_);
+        return;
+    }
+    viewport_.setWindowSize(width, height);
+}
+
+} // namespace qv

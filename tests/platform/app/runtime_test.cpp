@@ -1,0 +1,126 @@
+#include "platform/app/back_key.h"
+#include "platform/app/open_url.h"
+#include "platform/app/runtime.h"
+#include "platform/audio/audio.h"
+#include "platform/physics/physics_world.h"
+#include "platform/store/preferences.h"
+#include "platform/tween/tween_system.h"
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+using namespace qv;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// A fresh folder per test, removed afterwards.
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        path = fs::temp_directory_path() / ("qv-runtime-" + std::to_string(getpid()) + "-" + info->name());
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+RuntimeOptions headless(const TempDir& dir) {
+    RuntimeOptions o;
+    o.dataDir = (dir.path / "data").string();
+    return o;
+}
+
+/// Notes whether every subsystem could still be reached when its object was destroyed.
+struct Probe : Component {
+    static inline int destroyedWithSystems = -1;
+    void onDestroy() override {
+        World& w = world();
+        destroyedWithSystems = w.system<Audio>() && w.system<PhysicsWorld>() && w.system<TweenSystem>() &&
+                               w.system<PreferencesStore>() && w.system<BackKey>() && w.system<Runtime>();
+    }
+};
+
+} // namespace
+
+TEST(Runtime, RunsTheSandboxHeadlessAndSavesWhatIsOnScreen) {
+    TempDir dir;
+    RuntimeOptions o = headless(dir);
+    o.width = 300;
+    o.height = 500;
+    Runtime rt(o);
+    ASSERT_TRUE(rt.world().loadScene("Sandbox"));
+    for (int i = 0; i < 10; ++i) rt.frame(1 / 60.f);
+    EXPECT_TRUE(fs::is_directory(dir.path / "data"));
+    std::string shot = (dir.path / "s.png").string();
+    ASSERT_TRUE(rt.screenshot(shot));
+    SDL_Surface* png = IMG_Load(shot.c_str());
+    ASSERT_TRUE(png) << IMG_GetError();
+    EXPECT_EQ(png->w, 300);
+    EXPECT_EQ(png->h, 500);
+    SDL_FreeSurface(png);
+
+    // Headless resizes make the surface again at the new size.
+    rt.resize(200, 240);
+    EXPECT_EQ(rt.viewport().windowWidth(), 200);
+    ASSERT_TRUE(rt.screenshot(shot));
+    png = IMG_Load(shot.c_str());
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->w, 200);
+    EXPECT_EQ(png->h, 240);
+    SDL_FreeSurface(png);
+}
+
+TEST(Runtime, ObjectsAreDestroyedWhileTheSubsystemsStillExist) {
+    TempDir dir;
+    Probe::destroyedWithSystems = -1;
+    {
+        Runtime rt(headless(dir));
+        rt.world().createObject("probe").addComponent<Probe>();
+        rt.frame(1 / 60.f);
+    }
+    EXPECT_EQ(Probe::destroyedWithSystems, 1);
+}
+
+TEST(Runtime, RefusesATraceOrDataFolderItCannotWrite) {
+    TempDir dir;
+    RuntimeOptions badTrace = headless(dir);
+    badTrace.tracePath = (dir.path / "no" / "such" / "t.jsonl").string();
+    EXPECT_THROW(Runtime{badTrace}, std::runtime_error);
+    fs::path file = dir.path / "file";
+    { std::ofstream(file) << "x"; }
+    RuntimeOptions badData = headless(dir);
+    badData.dataDir = (file / "data").string();  // under a file: can't be a folder
+    EXPECT_THROW(Runtime{badData}, std::runtime_error);
+}
+
+TEST(Runtime, ExtraContentFoldersComeBeforeTheBuiltInOne) {
+    TempDir dir;
+    fs::create_directories(dir.path / "extra" / "Scenes");
+    { std::ofstream(dir.path / "extra" / "Scenes" / "Sandbox.json") << R"({"name": "Mine"})"; }
+    RuntimeOptions o = headless(dir);
+    o.contentDirs = {(dir.path / "extra").string()};
+    Runtime rt(o);
+    ASSERT_EQ(rt.world().content().folders().size(), 2u);
+    EXPECT_EQ(rt.world().content().folders().back(), builtInContentFolder());
+    ASSERT_TRUE(rt.world().loadScene("Sandbox"));
+    EXPECT_TRUE(rt.world().find("Mine"));
+}
+
+TEST(OpenUrl, HeadlessRunsTraceTheAddressAndLaunchNothingAndOddAddressesAreRefused) {
+    TempDir dir;
+    Runtime rt(headless(dir));
+    std::vector<nlohmann::json> seen;
+    rt.world().trace().listener = [&](const nlohmann::json& j) { seen.push_back(j); };
+    EXPECT_TRUE(openUrl(rt.world(), "https://example.org/privacy"));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0]["event"], "url_opened");
+    EXPECT_EQ(seen[0]["url"], "https://example.org/privacy");
+    EXPECT_EQ(seen[0]["launched"], false);
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://a b", "https://", "", "ftp://x"})
+        EXPECT_FALSE(openUrl(rt.world(), bad)) << bad;
+    EXPECT_EQ(seen.size(), 1u);
+}

@@ -77,11 +77,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_
 }
 
 Runtime::~Runtime() {
-    // Destroy entry points first, while every subsystem is still there, then the memory.
-    std::vector<Object*> roots;
-    for (auto& r : world_.roots()) roots.push_back(r.get());
-    for (Object* r : roots) world_.destroy(*r);
-    while (!world_.roots().empty()) world_.detachRoot(world_.roots().back().get());
+    // The scene goes while every subsystem its destroy entry points may call is still there.
+    world_.clear();
     renderer_.reset();
     audio_.reset();
     tweens_.reset();

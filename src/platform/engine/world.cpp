@@ -5,10 +5,13 @@ namespace qv {
 
 World::World() = default;
 
-World::~World() {
-    // Tear down in order so that onDestroy still finds the world intact.
+World::~World() { clear(); }
+
+void World::clear() {
+    // Entry points first, while the whole tree is still there, then the memory.
     destroyAllRoots(false);
     roots_.clear();
+    destroyedThisFrame_ = false;
 }
 
 // onDestroy may make new roots, so walk a snapshot.

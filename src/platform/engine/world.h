@@ -93,6 +93,10 @@ public:
     /// Drawing is the caller's. `unscaledDt` is the real frame time in seconds.
     void step(float unscaledDt);
 
+    /// Destroys every object, kept ones included, and frees them now (for shutting down
+    /// while the subsystems that onDestroy may call are still there).
+    void clear();
+
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 

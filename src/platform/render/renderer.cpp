@@ -1,6 +1,8 @@
 #include "platform/render/renderer.h"
 #include "platform/render/fill_shape.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_geometry.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/text.h"
 #include <SDL.h>
 #include <algorithm>
@@ -55,7 +57,8 @@ void Renderer::draw() {
         SDL_RenderFillRectF(sdl_, &canvas);
     }
     // Whatever reaches past the canvas edge must not spill into the bands.
-    SDL_RenderSetClipRect(sdl_, &clip);
+    clip_ = clip;
+    SDL_RenderSetClipRect(sdl_, &clip_);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);  // untextured shapes blend by this
     // Canvas (origin at the centre, y up) to target pixels (origin top-left, y down).
     canvasToScreen_ = {s, 0, 0, -s, off.x + extent.x * 0.5f, off.y + extent.y * 0.5f};
@@ -77,7 +80,26 @@ void Renderer::drawObject(const Object& object) {
         if (image) drawImage(*image, object, toCanvas);
         else drawText(*text, object, toCanvas);
     }
+    if (object.children().empty()) return;
+    if (!RectMask::of(object)) {
+        for (const auto& child : object.children()) drawObject(*child);
+        return;
+    }
+    // Masked children are drawn within the mask's bounds on screen, inside any outer clip.
+    const SDL_Rect outer = clip_;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (Vec2 corner : canvasCorners(object)) {
+        Vec2 p = canvasToScreen_.apply(corner);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    SDL_Rect mask{int(std::lround(x0)), int(std::lround(y0)), 0, 0};
+    mask.w = int(std::lround(x1)) - mask.x;
+    mask.h = int(std::lround(y1)) - mask.y;
+    if (!SDL_IntersectRect(&outer, &mask, &clip_)) return;  // nothing of the children can show
+    SDL_RenderSetClipRect(sdl_, &clip_);
     for (const auto& child : object.children()) drawObject(*child);
+    clip_ = outer;
+    SDL_RenderSetClipRect(sdl_, &clip_);
 }
 
 void Renderer::drawImage(const Image& image, const Object& object, const Affine& toCanvas) {

@@ -6,6 +6,7 @@
 #include "platform/render/sprite_textures.h"
 #include "platform/render/text_textures.h"
 #include "platform/ui/viewport.h"
+#include <SDL_rect.h>
 #include <cstddef>
 #include <vector>
 
@@ -42,7 +43,8 @@ public:
 
     /// Draws one whole frame into the target (presenting it is the caller's). Objects that
     /// are inactive or destroyed are skipped with everything below them; disabled images and
-    /// texts are skipped alone. Drawing is clipped to the canvas.
+    /// texts are skipped alone. Drawing is clipped to the canvas, and the children of an object
+    /// with a RectMask to its rectangle.
     void draw();
 
     RenderStats stats() const;
@@ -74,6 +76,7 @@ private:
     TextTextures texts_;
     SDL_Texture* placeholder_ = nullptr;
     Affine canvasToScreen_;
+    SDL_Rect clip_{};                 // the clip in force: the canvas, narrowed by masks
     std::vector<Vec2> shape_;         // reused every draw to spare allocations
     std::vector<SDL_Vertex> vertices_;
 };

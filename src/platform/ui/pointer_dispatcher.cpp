@@ -3,6 +3,7 @@
 #include "platform/input/pointer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_geometry.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/viewport.h"
 
@@ -24,8 +25,11 @@ template <class Pred>
 Object* topmost(Object& o, Vec2 canvas, const Pred& pred) {
     if (o.destroyed() || !o.activeSelf()) return nullptr;
     const auto& kids = o.children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (Object* hit = topmost(**it, canvas, pred)) return hit;
+    // Children clipped away by a mask can't be pressed where they are not drawn.
+    bool masked = RectMask::of(o) && !rectContains(o, canvas);
+    if (!masked)
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            if (Object* hit = topmost(**it, canvas, pred)) return hit;
     return pred(o) && rectContains(o, canvas) ? &o : nullptr;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/engine/registry.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 
@@ -12,6 +13,7 @@ void registerUiTypes(Registry& registry) {
     registry.add<Text>("Text");
     registry.add<ScrollView>("ScrollView");
     registry.add<GridLayout>("GridLayout");
+    registry.add<RectMask>("RectMask");
 }
 
 } // namespace qv

@@ -5,28 +5,16 @@
 #include "platform/physics/physics_world.h"
 #include "platform/store/preferences.h"
 #include "platform/tween/tween_system.h"
+#include "support/test_support.h"
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 using namespace qv;
+using qv::test::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
-
-/// A fresh folder per test, removed afterwards.
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        path = fs::temp_directory_path() / ("qv-runtime-" + std::to_string(getpid()) + "-" + info->name());
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
 
 RuntimeOptions headless(const TempDir& dir) {
     RuntimeOptions o;
@@ -47,7 +35,7 @@ struct Probe : Component {
 } // namespace
 
 TEST(Runtime, RunsTheSandboxHeadlessAndSavesWhatIsOnScreen) {
-    TempDir dir;
+    TempDir dir("qv-runtime-");
     RuntimeOptions o = headless(dir);
     o.width = 300;
     o.height = 500;
@@ -75,7 +63,7 @@ TEST(Runtime, RunsTheSandboxHeadlessAndSavesWhatIsOnScreen) {
 }
 
 TEST(Runtime, ObjectsAreDestroyedWhileTheSubsystemsStillExist) {
-    TempDir dir;
+    TempDir dir("qv-runtime-");
     Probe::destroyedWithSystems = -1;
     {
         Runtime rt(headless(dir));
@@ -86,21 +74,19 @@ TEST(Runtime, ObjectsAreDestroyedWhileTheSubsystemsStillExist) {
 }
 
 TEST(Runtime, RefusesATraceOrDataFolderItCannotWrite) {
-    TempDir dir;
+    TempDir dir("qv-runtime-");
     RuntimeOptions badTrace = headless(dir);
     badTrace.tracePath = (dir.path / "no" / "such" / "t.jsonl").string();
     EXPECT_THROW(Runtime{badTrace}, std::runtime_error);
-    fs::path file = dir.path / "file";
-    { std::ofstream(file) << "x"; }
+    fs::path file = dir.write("file", "x");
     RuntimeOptions badData = headless(dir);
     badData.dataDir = (file / "data").string();  // under a file: can't be a folder
     EXPECT_THROW(Runtime{badData}, std::runtime_error);
 }
 
 TEST(Runtime, ExtraContentFoldersComeBeforeTheBuiltInOne) {
-    TempDir dir;
-    fs::create_directories(dir.path / "extra" / "Scenes");
-    { std::ofstream(dir.path / "extra" / "Scenes" / "Sandbox.json") << R"({"name": "Mine"})"; }
+    TempDir dir("qv-runtime-");
+    dir.write("extra/Scenes/Sandbox.json", R"({"name": "Mine"})");
     RuntimeOptions o = headless(dir);
     o.contentDirs = {(dir.path / "extra").string()};
     Runtime rt(o);
@@ -111,7 +97,7 @@ TEST(Runtime, ExtraContentFoldersComeBeforeTheBuiltInOne) {
 }
 
 TEST(OpenUrl, HeadlessRunsTraceTheAddressAndLaunchNothingAndOddAddressesAreRefused) {
-    TempDir dir;
+    TempDir dir("qv-runtime-");
     Runtime rt(headless(dir));
     std::vector<nlohmann::json> seen;
     rt.world().trace().listener = [&](const nlohmann::json& j) { seen.push_back(j); };

@@ -1,27 +1,19 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_types.h"
-#include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "support/test_support.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 
 using namespace qv;
-namespace fs = std::filesystem;
+using qv::test::LogCapture;
+using qv::test::TempDir;
 using nlohmann::json;
 
 namespace {
-
-struct Logged {
-    std::vector<std::string> lines;
-    log::Sink previous;
-    Logged() { previous = log::setSink([this](log::Level, const std::string& l) { lines.push_back(l); }); }
-    ~Logged() { log::setSink(previous); }
-};
 
 /// Sets an environment variable for as long as it lives.
 struct ScopedEnv {
@@ -163,7 +155,7 @@ TEST(AudioSilent, MusicStartedWhileMutedIsTracedWhenUnmuted) {
 
 TEST(AudioSilent, AMissingClipLogsOncePlaysNothingAndDoesNotCrash) {
     AudioWorld t;
-    Logged log;
+    LogCapture log;
     AudioSource& s = t.source("Lost");
     s.playOneShot("sounds/never-made");
     s.playOneShot("sounds/never-made");
@@ -198,7 +190,7 @@ TEST(AudioSilent, DestroyedOrDisabledSourcesStopAndDoNotStart) {
     EXPECT_EQ(t.audio->playingCount(), 1) << "only the other source's sound is left";
     EXPECT_EQ(t.audio->music(), 0u);
 
-    Logged log;
+    LogCapture log;
     other.setEnabled(false);
     EXPECT_EQ(t.audio->playingCount(), 0);
     other.playOneShot("sounds/beep");
@@ -217,21 +209,18 @@ class BadAudioTemplates : public ::testing::TestWithParam<BadSource> {};
 
 TEST_P(BadAudioTemplates, AreRefusedNamingTheFileAndThePlace) {
     const BadSource& c = GetParam();
-    fs::path dir = fs::temp_directory_path() /
-                   ("qv-audio-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(&c)));
-    fs::create_directories(dir / "Prefabs");
-    std::ofstream(dir / "Prefabs" / "BadSound.json")
-        << R"({"children": [{"name": "S", "components": [{"type": "AudioSource", )" << c.fields << "}]}]}";
+    TempDir dir("qv-audio-");
+    dir.write("Prefabs/BadSound.json",
+              std::string(R"({"children": [{"name": "S", "components": [{"type": "AudioSource", )") + c.fields + "}]}]}");
     AudioWorld t;
-    t.world.content().prependFolder(dir.string());
-    Logged log;
+    t.world.content().prependFolder(dir.path.string());
+    LogCapture log;
     EXPECT_EQ(t.world.instantiate("Prefabs/BadSound", nullptr), nullptr);
     ASSERT_EQ(log.lines.size(), 1u);
     const std::string& line = log.lines[0];
     EXPECT_NE(line.find("BadSound.json"), std::string::npos) << line;
     EXPECT_NE(line.find(c.place), std::string::npos) << line;
     EXPECT_NE(line.find(c.phrase), std::string::npos) << line;
-    fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadAudioTemplates, ::testing::Values(
@@ -272,7 +261,7 @@ TEST(AudioDevice, OverlappingChannelsMusicMuteAndStopOnTheMixer) {
 
 TEST(AudioDevice, ADeviceThatDoesNotOpenLogsOneLineAndRunsSilently) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
-    Logged log;
+    LogCapture log;
     AudioWorld t(true);
     EXPECT_FALSE(t.audio->hasDevice());
     ASSERT_EQ(log.lines.size(), 1u);

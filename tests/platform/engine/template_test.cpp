@@ -1,13 +1,10 @@
 #include "test_components.h"
 #include <gtest/gtest.h>
-#include <filesystem>
-#include <fstream>
 
 using namespace qv;
 using qv::test::events;
 using qv::test::Recorder;
 using qv::test::TestWorld;
-namespace fs = std::filesystem;
 
 TEST(Templates, GoodTemplateSetsFieldsResolvesReferencesAndBindsHandlers) {
     TestWorld t;
@@ -70,13 +67,11 @@ class BrokenTemplates : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenTemplates, AreRefusedWithOneMessageNamingFileAndPlace) {
     const BrokenCase& c = GetParam();
-    fs::path dir = fs::temp_directory_path() / ("qv-broken-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                "-" + std::to_string(reinterpret_cast<uintptr_t>(&c)));
-    fs::create_directories(dir / "Prefabs");
-    std::ofstream(dir / "Prefabs" / "Broken.json") << c.json;
+    qv::test::TempDir dir("qv-broken-");
+    dir.write("Prefabs/Broken.json", c.json);
 
     TestWorld t;
-    t.world.content().prependFolder(dir.string());
+    t.world.content().prependFolder(dir.path.string());
     qv::test::LogCapture log;
     auto& logged = log.lines;
     Object& parent = t.world.createObject("parent");
@@ -89,7 +84,6 @@ TEST_P(BrokenTemplates, AreRefusedWithOneMessageNamingFileAndPlace) {
     EXPECT_NE(logged[0].find("Broken.json"), std::string::npos) << logged[0];
     EXPECT_NE(logged[0].find(c.place), std::string::npos) << logged[0];
     EXPECT_NE(logged[0].find(c.phrase), std::string::npos) << logged[0];
-    fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BrokenTemplates, ::testing::Values(

@@ -1,8 +1,8 @@
 #pragma once
 // Small components for engine tests: they record their entry points in a shared log.
-#include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/world.h"
+#include "support/test_support.h"
 #include <string>
 #include <vector>
 
@@ -52,14 +52,6 @@ public:
             .handler("ping", &Recorder::ping)
             .handler("pick", &Recorder::pick);
     }
-};
-
-/// Collects developer log lines for as long as it lives.
-struct LogCapture {
-    std::vector<std::string> lines;
-    qv::log::Sink previous;
-    LogCapture() { previous = qv::log::setSink([this](qv::log::Level, const std::string& l) { lines.push_back(l); }); }
-    ~LogCapture() { qv::log::setSink(previous); }
 };
 
 /// A world with the test content folder and the Recorder registered.

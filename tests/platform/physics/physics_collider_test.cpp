@@ -1,6 +1,6 @@
 // Colliders sized from templates, their fields, and the bodies they end up on.
 #include "physics_fixture.h"
-#include "platform/engine/log.h"
+#include "support/test_support.h"
 #include <algorithm>
 
 using namespace qv;
@@ -220,14 +220,13 @@ TEST(PhysicsColliders, ACollidersBodyIsTheBodyOnItsObjectWheneverThatExists) {
 
 TEST(PhysicsColliders, AShapeTooSmallForBox2dIsLoggedAndLeftOut) {
     PhysicsScene s;
-    std::vector<std::string> lines;
-    auto previous = log::setSink([&](log::Level, const std::string& line) { lines.push_back(line); });
+    LogCapture log;
+    const std::vector<std::string>& lines = log.lines;
     Object& speck = s.object("Speck", {0, 0}, {100, 100});
     speck.setLocalScale({0.001f, 0.001f});
     auto& box = speck.addComponent<BoxCollider>();
     auto& poly = speck.addComponent<PolygonCollider>();
     bool accepted = poly.setPoints({{0, 0}, {10, 0}, {5, 0}});
-    log::setSink(previous);
     EXPECT_EQ(box.fixture(), nullptr);
     EXPECT_FALSE(accepted);
     ASSERT_GE(lines.size(), 2u);
@@ -240,14 +239,13 @@ TEST(PhysicsColliders, AShapeTooSmallForBox2dIsLoggedAndLeftOut) {
 TEST(PhysicsColliders, WithoutAPhysicsWorldBodiesStayInertAndSayWhy) {
     World world;
     registerPhysicsTypes(world.registry());
-    std::vector<std::string> lines;
-    auto previous = log::setSink([&](log::Level, const std::string& line) { lines.push_back(line); });
+    LogCapture log;
+    const std::vector<std::string>& lines = log.lines;
     Object& o = world.createObject("Lonely");
     auto& body = o.addComponent<Body>();
     auto& circle = o.addComponent<CircleCollider>();
     body.setVelocity({1, 0});
     for (int i = 0; i < 3; ++i) world.step(kStep);
-    log::setSink(previous);
     EXPECT_EQ(body.box2dBody(), nullptr);
     EXPECT_EQ(circle.fixture(), nullptr);
     EXPECT_EQ(o.worldPosition(), Vec2(0, 0));

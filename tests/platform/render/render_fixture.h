@@ -1,11 +1,11 @@
 #pragma once
 // A software drawing target with a small world on it, and pixel checks in canvas points.
-#include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/viewport.h"
+#include "support/test_support.h"
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -91,22 +91,6 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::vector<unsigned char> pixels_;
-};
-
-/// Collects log lines while it lives.
-class LogCapture {
-public:
-    LogCapture() { old_ = log::setSink([this](log::Level, const std::string& line) { lines.push_back(line); }); }
-    ~LogCapture() { log::setSink(std::move(old_)); }
-    int count(const std::string& part) const {
-        int n = 0;
-        for (const auto& l : lines) n += l.find(part) != std::string::npos;
-        return n;
-    }
-    std::vector<std::string> lines;
-
-private:
-    log::Sink old_;
 };
 
 } // namespace qv::test

@@ -2,27 +2,13 @@
 #include "platform/render/sprite_textures.h"
 #include "render_fixture.h"
 #include <SDL_image.h>
-#include <filesystem>
-#include <unistd.h>
 
 using namespace qv;
 using namespace qv::test;
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr Rgb kMagenta{255, 0, 255}, kBlack{0, 0, 0};
-
-// A folder of its own for files a test writes, removed afterwards.
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        path = fs::temp_directory_path() / ("qv-render-" + std::to_string(::getpid()) + "-" +
-                                            testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
 
 TEST(RenderSprites, SvgIsRasterisedOncePerSizeBucketAndKeepsItsPicture) {
     RenderTarget t;
@@ -144,7 +130,7 @@ TEST(RenderSprites, StretchedSvgIsRasterisedLargeEnoughBothWays) {
 }
 
 TEST(RenderSprites, PngLoadsOnceAtItsOwnSize) {
-    TempDir dir;
+    TempDir dir("qv-render-");
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
     ASSERT_EQ(IMG_SavePNG(s, (dir.path / "square.png").c_str()), 0);
@@ -322,7 +308,7 @@ TEST(RenderText, MissingFontLogsOnceAndDrawsNothing) {
 }
 
 TEST(RenderScreenshot, SavesWhatIsDrawnAsPng) {
-    TempDir dir;
+    TempDir dir("qv-render-");
     RenderTarget t(270, 480);
     t.image("red", {0, 0}, {1080, 960}, kRed);  // the top half of the canvas is white, the bottom red
     t.draw();

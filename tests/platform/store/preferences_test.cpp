@@ -2,6 +2,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/trace.h"
 #include "platform/store/preferences.h"
+#include "support/test_support.h"
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <climits>
@@ -17,17 +18,11 @@
 #include <unistd.h>
 
 using namespace qv;
+using qv::test::LogCapture;
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-struct Logged {
-    std::vector<std::string> lines;
-    log::Sink previous;
-    Logged() { previous = log::setSink([this](log::Level, const std::string& l) { lines.push_back(l); }); }
-    ~Logged() { log::setSink(previous); }
-};
 
 std::string slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -39,29 +34,15 @@ std::string slurp(const fs::path& p) {
 /// A fresh folder per test, removed afterwards.
 class StoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        dir = fs::temp_directory_path() / ("qv-store-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        file = (dir / "prefs.json").string();
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, ec);
-        fs::remove_all(dir, ec);
-    }
     std::vector<fs::path> setAsideFiles() const {
         std::vector<fs::path> out;
         for (auto& e : fs::directory_iterator(dir))
             if (e.path().filename().string().starts_with("prefs.json.broken-")) out.push_back(e.path());
         return out;
     }
-    fs::path dir;
-    std::string file;
+    qv::test::TempDir temp{"qv-store-"};
+    fs::path dir = temp.path;
+    std::string file = (dir / "prefs.json").string();
 };
 
 } // namespace
@@ -95,7 +76,7 @@ TEST_F(StoreTest, ValuesSurviveAcrossInstancesAndMissingKeysGiveTheDefault) {
 }
 
 TEST_F(StoreTest, AKeyThatIsNotUtf8IsRefusedWithALogLine) {
-    Logged log;
+    LogCapture log;
     PreferencesStore s(file);
     s.setInt("bad\xff", 1);
     EXPECT_FALSE(s.hasKey("bad\xff"));
@@ -129,7 +110,7 @@ class BrokenFiles : public StoreTest, public ::testing::WithParamInterface<Broke
 TEST_P(BrokenFiles, AreKeptAsideAndTheStoreStartsFromDefaults) {
     const BrokenFile& c = GetParam();
     { std::ofstream(file, std::ios::binary) << c.bytes; }
-    Logged log;
+    LogCapture log;
     PreferencesStore s(file);
 
     EXPECT_EQ(s.size(), 0u);
@@ -165,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BrokenFiles, ::testing::Values(
 
 TEST_F(StoreTest, AFolderInPlaceOfTheFileIsAnIoErrorAndIsKeptToo) {
     fs::create_directories(fs::path(file) / "inside");
-    Logged log;
+    LogCapture log;
     PreferencesStore s(file);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("read error"), std::string::npos) << log.lines[0];
@@ -177,7 +158,7 @@ TEST_F(StoreTest, AFolderInPlaceOfTheFileIsAnIoErrorAndIsKeptToo) {
 }
 
 TEST_F(StoreTest, SettingAsideNeverOverwritesAnEarlierCopy) {
-    Logged log;
+    LogCapture log;
     for (const char* bytes : {"first", "second", "third"}) {
         { std::ofstream(file) << bytes; }
         PreferencesStore s(file);
@@ -190,7 +171,7 @@ TEST_F(StoreTest, SettingAsideNeverOverwritesAnEarlierCopy) {
 }
 
 TEST_F(StoreTest, AMissingFileIsAFreshStartWithoutAWarning) {
-    Logged log;
+    LogCapture log;
     PreferencesStore s(file);
     EXPECT_EQ(s.size(), 0u);
     EXPECT_TRUE(log.lines.empty());
@@ -207,7 +188,7 @@ TEST_F(StoreTest, AFailedSaveReturnsFalseLogsAndLeavesTheOldFile) {
     ASSERT_TRUE(s.save());
     const std::string before = slurp(file);
     s.setInt("a", 2);
-    Logged log;
+    LogCapture log;
 
     {  // The temporary file can't be created (a folder is in its way).
         fs::create_directory(file + ".tmp");

@@ -1,6 +1,6 @@
-#include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/tween/tween_system.h"
+#include "support/test_support.h"
 #include <gtest/gtest.h>
 #include <tweeny/easing.h>
 #include <string>
@@ -293,18 +293,17 @@ TEST(Tween, MoveAnchoredPositionBySpeedAndOverTime) {
     World bare;  // no tween system: refused with a log line
     Object& o = bare.createObject("Lonely");
     Listener& l = o.addComponent<Listener>();
-    std::vector<std::string> lines;
-    auto previous = log::setSink([&lines](log::Level, const std::string& line) { lines.push_back(line); });
+    qv::test::LogCapture log;
+    const std::vector<std::string>& lines = log.lines;
     EXPECT_EQ(moveAnchoredPosition(o, l, {1, 1}, 10), 0u);
-    log::setSink(previous);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("Lonely"), std::string::npos);
 }
 
 TEST(Tween, BadDurationsAreReportedAndStillEnd) {
     TweenWorld w;
-    std::vector<std::string> lines;
-    auto previous = log::setSink([&lines](log::Level, const std::string& line) { lines.push_back(line); });
+    qv::test::LogCapture log;
+    const std::vector<std::string>& lines = log.lines;
     auto both = w.def({0, 0}, {100, 0});
     both.speed = 1000;
     both.time = 0.5f;  // the time wins
@@ -313,7 +312,6 @@ TEST(Tween, BadDurationsAreReportedAndStillEnd) {
     negative.time = -1;
     negative.onComplete = [&w] { w.log.push_back("negative"); };
     w.tweens.start(w.owner, w.listener, negative);
-    log::setSink(previous);
     EXPECT_EQ(lines.size(), 2u);
     w.frames(1);
     EXPECT_EQ(w.log, std::vector<std::string>{"negative"});

@@ -2,41 +2,23 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite_size.h"
 #include "platform/ui/text.h"
+#include "support/test_support.h"
 #include "ui_fixture.h"
 #include <gtest/gtest.h>
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 using namespace qv;
-namespace fs = std::filesystem;
+using qv::test::LogCapture;
+using qv::test::TempDir;
 
 namespace {
 
 /// A content folder of its own for one test, searched before the UI test data; it holds a
 /// font file (templates only check that a font resolves) and the template under test.
-struct TemplateFolder {
-    fs::path dir;
-    explicit TemplateFolder(const std::string& json) {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& ch : name)
-            if (ch == '/') ch = '-';
-        dir = fs::temp_directory_path() / ("qv-ui-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir / "Prefabs");
-        fs::create_directories(dir / "fonts");
-        std::ofstream(dir / "fonts" / "plain.ttf") << "placeholder";
-        std::ofstream(dir / "Prefabs" / "T.json") << json;
+struct TemplateFolder : TempDir {
+    explicit TemplateFolder(const std::string& json) : TempDir("qv-ui-") {
+        write("fonts/plain.ttf", "placeholder");
+        write("Prefabs/T.json", json);
     }
-    ~TemplateFolder() { fs::remove_all(dir); }
-};
-
-struct LogCapture {
-    std::vector<std::string> lines;
-    log::Sink previous;
-    LogCapture() { previous = log::setSink([this](log::Level, const std::string& l) { lines.push_back(l); }); }
-    ~LogCapture() { log::setSink(previous); }
 };
 
 } // namespace
@@ -57,7 +39,7 @@ TEST(UiTemplates, SetImageTextScrollAndGridFields) {
           "color": [0, 0.5, 1, 1], "align": "top-left", "wrap": false}]}
       ]})");
     qv::test::UiWorld ui;
-    ui.world.content().prependFolder(folder.dir.string());
+    ui.world.content().prependFolder(folder.path.string());
     Object* made = ui.world.instantiate("Prefabs/T", nullptr);
     ASSERT_NE(made, nullptr);
     auto* img = made->getComponent<Image>();
@@ -101,7 +83,7 @@ TEST_P(UiRefusals, NameTheFieldAndBuildNothing) {
     const RefusalCase& c = GetParam();
     TemplateFolder folder(std::string(R"({"children": [{"name": "Kid"}], "components": [)") + c.component + "]}");
     qv::test::UiWorld ui;
-    ui.world.content().prependFolder(folder.dir.string());
+    ui.world.content().prependFolder(folder.path.string());
     LogCapture log;
     EXPECT_EQ(ui.world.instantiate("Prefabs/T", nullptr), nullptr);
     EXPECT_TRUE(ui.world.roots().empty());

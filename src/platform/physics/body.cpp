@@ -1,4 +1,5 @@
 #include "platform/physics/body.h"
+#include "platform/engine/named_enum.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
@@ -33,30 +34,18 @@ bool accepted(bool ok, const Object& o, const char* what) {
 
 } // namespace
 
-std::optional<BodyType> bodyTypeFromName(const std::string& name) {
-    if (name == "static") return BodyType::Static;
-    if (name == "kinematic") return BodyType::Kinematic;
-    if (name == "dynamic") return BodyType::Dynamic;
-    return std::nullopt;
-}
+namespace {
+constexpr NamedEnum<BodyType, 3> kBodyTypes{
+    "body type",
+    {{{"dynamic", BodyType::Dynamic}, {"kinematic", BodyType::Kinematic}, {"static", BodyType::Static}}}};
+} // namespace
 
-const char* bodyTypeName(BodyType type) {
-    switch (type) {
-        case BodyType::Static: return "static";
-        case BodyType::Kinematic: return "kinematic";
-        case BodyType::Dynamic: break;
-    }
-    return "dynamic";
-}
+std::optional<BodyType> bodyTypeFromName(const std::string& name) { return kBodyTypes.parse(name); }
+const char* bodyTypeName(BodyType type) { return kBodyTypes.name(type); }
 
 void Body::describe(TypeBuilder<Body>& t) {
     using nlohmann::json;
-    t.field("bodyType", [](Body& b, const json& j, FieldContext& ctx) {
-        std::optional<BodyType> type = j.is_string() ? bodyTypeFromName(j.get<std::string>()) : std::nullopt;
-        if (!type) return ctx.fail("expected \"dynamic\", \"kinematic\" or \"static\"");
-        b.def_.type = *type;
-        return true;
-    });
+    t.field("bodyType", [](Body& b, const json& j, FieldContext& ctx) { return kBodyTypes.parseField(j, b.def_.type, ctx); });
     t.field("gravityScale", [](Body& b, const json& j, FieldContext& ctx) { return parseField(j, b.def_.gravityScale, ctx); });
     t.field("simulated", [](Body& b, const json& j, FieldContext& ctx) { return parseField(j, b.def_.simulated, ctx); });
     t.field("fixedRotation", [](Body& b, const json& j, FieldContext& ctx) { return parseField(j, b.def_.fixedRotation, ctx); });

@@ -1,27 +1,22 @@
 #include "platform/ui/image.h"
+#include "platform/engine/named_enum.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/ui/sprite_size.h"
 
 namespace qv {
 
-std::optional<FillMethod> parseFillMethod(const std::string& name) {
-    if (name == "none") return FillMethod::None;
-    if (name == "horizontal") return FillMethod::Horizontal;
-    if (name == "vertical") return FillMethod::Vertical;
-    if (name == "radial") return FillMethod::Radial;
-    return std::nullopt;
-}
+namespace {
+constexpr NamedEnum<FillMethod, 4> kFillMethods{
+    "fill method",
+    {{{"none", FillMethod::None},
+      {"horizontal", FillMethod::Horizontal},
+      {"vertical", FillMethod::Vertical},
+      {"radial", FillMethod::Radial}}}};
+} // namespace
 
-const char* fillMethodName(FillMethod method) {
-    switch (method) {
-    case FillMethod::None: return "none";
-    case FillMethod::Horizontal: return "horizontal";
-    case FillMethod::Vertical: return "vertical";
-    case FillMethod::Radial: return "radial";
-    }
-    return "none";
-}
+std::optional<FillMethod> parseFillMethod(const std::string& name) { return kFillMethods.parse(name); }
+const char* fillMethodName(FillMethod method) { return kFillMethods.name(method); }
 
 bool Image::setNativeSize() {
     std::optional<Vec2> native = sprite.empty() ? std::nullopt : spriteSize(world().content(), sprite.path);
@@ -50,12 +45,7 @@ void Image::describe(TypeBuilder<Image>& t) {
     t.field("sprite", &Image::sprite)
         .field("color", &Image::color)
         .field("fillMethod", [](Image& img, const nlohmann::json& j, FieldContext& ctx) {
-            if (!j.is_string()) return ctx.fail("expected \"none\", \"horizontal\", \"vertical\" or \"radial\"");
-            auto m = parseFillMethod(j.get<std::string>());
-            if (!m) return ctx.fail("unknown fill method '" + j.get<std::string>() +
-                                    "' (none, horizontal, vertical or radial)");
-            img.fillMethod = *m;
-            return true;
+            return kFillMethods.parseField(j, img.fillMethod, ctx);
         })
         .field("fillAmount", [](Image& img, const nlohmann::json& j, FieldContext& ctx) {
             float v = 0;

@@ -6,8 +6,11 @@
 #include "platform/app/runtime.h"
 #include "platform/app/script_runner.h"
 #include "platform/engine/log.h"
+#include "platform/sdk/desktop/desktop_notifications.h"
 #include "platform/store/preferences.h"
 #include <SDL.h>
+#include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -34,7 +37,30 @@ private:
     Runtime& rt_;
 };
 
+// --reminders: what the notification service holds, read without starting the game or
+// changing the file.
+int printReminders(const AppOptions& options) {
+    std::string dir;
+    try {
+        dir = prepareDataFolder(options.dataDir);
+    } catch (const std::exception& e) {
+        log::error(e.what());
+        return 1;
+    }
+    std::vector<ScheduledNotification> scheduled;
+    std::string error;
+    WallClock clock(options.now);
+    if (!listReminders((std::filesystem::path(dir) / "notifications.json").string(), clock.now(), scheduled, error)) {
+        log::error("reminders: " + error);
+        return 1;
+    }
+    std::cout << describeReminders(scheduled) << std::flush;
+    return 0;
+}
+
 int run(const AppOptions& options, const GameSetup& game) {
+    if (options.reminders) return printReminders(options);
+
     Expectations expectations;
     addPlatformExpectations(expectations);
     addRuntimeExpectations(expectations);
@@ -61,6 +87,10 @@ int run(const AppOptions& options, const GameSetup& game) {
     ro.seed = options.seed.value_or(options.headless ? 1 : std::random_device{}());
     ro.tracePath = options.trace;
     ro.registerTypes = game.registerTypes;
+    ro.adFill = options.adFill;
+    ro.adDelay = options.adDelay;
+    ro.analyticsUnavailable = options.analyticsUnavailable;
+    ro.now = options.now;
 
     std::unique_ptr<Runtime> runtime;
     try {

@@ -1,4 +1,5 @@
 #include "platform/app/command_line.h"
+#include "platform/sdk/wall_clock.h"
 #include <CLI/CLI.hpp>
 #include <charconv>
 
@@ -11,6 +12,13 @@ static const CLI::Validator digitsOnly(
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
         bool ok = !s.empty() && s.front() != '-' && ec == std::errc() && end == s.data() + s.size();
         return ok ? std::string() : "expected a whole number from 0 to 18446744073709551615, got '" + s + "'";
+    },
+    "");
+
+static const CLI::Validator localTime(
+    [](std::string& s) {
+        return parseIsoTime(s) ? std::string()
+                               : "expected a local date and time such as 2026-12-22T10:00:00, got '" + s + "'";
     },
     "");
 
@@ -53,6 +61,26 @@ std::optional<int> parseCommandLine(int argc, char** argv, const std::string& de
         ->type_name("H")
         ->capture_default_str()
         ->check(CLI::Range(64, 8192));
+    float adFill = 0, adDelay = 0;
+    auto* adFillOption = app.add_option("--ad-fill", adFill,
+                                        "Chance from 0 to 1 that an advert load succeeds (default: from the "
+                                        "settings; 0 never fills, 1 always)")
+                             ->type_name("RATE")
+                             ->check(CLI::Range(0.0f, 1.0f));
+    auto* adDelayOption = app.add_option("--ad-delay", adDelay,
+                                         "Seconds an advert takes to load (default: from the settings)")
+                              ->type_name("S")
+                              ->check(CLI::Range(0.0f, 600.0f));
+    app.add_flag("--analytics-unavailable", out.analyticsUnavailable,
+                 "The analytics dependency check reports UnavailableOther (to try the failure path)");
+    std::string now;
+    auto* nowOption = app.add_option("--now", now,
+                                     "Fix the services' clock (reminder times, analytics stamps) at this local "
+                                     "time, e.g. 2026-12-22T10:00:00")
+                          ->type_name("TIME")
+                          ->check(localTime);
+    app.add_flag("--reminders", out.reminders,
+                 "Print the scheduled reminders (fire time, channel, title, text) and exit without starting the game");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -63,6 +91,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, const std::string& de
     }
     out.secondsGiven = seconds->count() > 0;
     if (seedOption->count() > 0) out.seed = seed;
+    if (adFillOption->count() > 0) out.adFill = adFill;
+    if (adDelayOption->count() > 0) out.adDelay = adDelay;
+    if (nowOption->count() > 0) out.now = parseIsoTime(now);
     return std::nullopt;
 }
 

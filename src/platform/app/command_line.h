@@ -1,5 +1,6 @@
 #pragma once
 // The program's command line (docs/command-line.md).
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +18,11 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;
     std::string script, trace, screenshot;
     int width = 540, height = 960;
+    // The services (docs/services.md).
+    std::optional<float> adFill, adDelay;
+    bool analyticsUnavailable = false;
+    std::optional<std::chrono::system_clock::time_point> now;
+    bool reminders = false;      ///< print the scheduled reminders and stop
 };
 
 /// Reads the command line into `out`. Returns an exit code when the program should stop at

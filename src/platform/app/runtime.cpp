@@ -6,6 +6,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screenshot.h"
+#include "platform/sdk/services.h"
 #include "platform/store/preferences.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/pointer_dispatcher.h"
@@ -31,7 +32,7 @@ std::string builtInContentFolder() {
     return {};
 }
 
-static std::string prepareDataDir(const std::string& wanted) {
+std::string prepareDataFolder(const std::string& wanted) {
     std::string dir = wanted;
     if (dir.empty()) {
         char* pref = SDL_GetPrefPath("quorvel", "quorvel");
@@ -60,7 +61,10 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_
 
     if (!options_.tracePath.empty() && !world_.trace().open(options_.tracePath))
         throw std::runtime_error("can't write the trace file '" + options_.tracePath + "'");
-    dataDir_ = prepareDataDir(options_.dataDir);
+    dataDir_ = prepareDataFolder(options_.dataDir);
+    // Checked before the screen opens, so that a bad name leaves nothing half made.
+    if (!findServiceBackend(options_.servicesBackend))
+        throw std::runtime_error("no service backend named '" + options_.servicesBackend + "'");
     store_ = std::make_unique<PreferencesStore>((fs::path(dataDir_) / "prefs.json").string(), &world_.trace());
     world_.provide<PreferencesStore>(store_.get());
 
@@ -69,16 +73,34 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_
     // Subsystems in frame order: their hooks of one phase run in the order made here.
     backKey_ = std::make_unique<BackKey>(world_);
     world_.addHook(Phase::Input, [this] { traceEdges(); });
+    // The services' overlay must be on top before presses are delivered; their reports are
+    // delivered after the presses, by the hook the services add themselves.
+    world_.addHook(Phase::Input, [this] {
+        if (services_) services_->beforeInput();
+    });
     dispatcher_ = std::make_unique<PointerDispatcher>(world_, pointer_, viewport_);
     physics_ = std::make_unique<PhysicsWorld>(world_);
     tweens_ = std::make_unique<TweenSystem>(world_);
     audio_ = std::make_unique<Audio>(world_, options_.audioDevice);
     renderer_ = std::make_unique<Renderer>(world_, sdlRenderer_, viewport_);
+
+    ServiceOptions services;
+    services.backend = options_.servicesBackend;
+    services.dataDir = dataDir_;
+    services.adFill = options_.adFill;
+    services.adDelay = options_.adDelay;
+    services.analyticsUnavailable = options_.analyticsUnavailable;
+    services.now = options_.now;
+    services_ = std::make_unique<Services>(world_, std::move(services));
+    world_.addHook(Phase::Late, [this] {
+        if (services_) services_->beforeDraw();
+    });
 }
 
 Runtime::~Runtime() {
     // The scene goes while every subsystem its destroy entry points may call is still there.
     world_.clear();
+    services_.reset();
     renderer_.reset();
     audio_.reset();
     tweens_.reset();

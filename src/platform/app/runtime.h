@@ -5,15 +5,19 @@
 //
 // Built in frame order: content folders, component types, the trace, the store, the
 // screen, then the subsystems (back key, pointer dispatch, physics, tweens, audio), and
-// the renderer. Components reach each piece with world.system<T>(): Runtime, Random,
-// Pointer, Viewport, BackKey, PreferencesStore and every subsystem are provided.
+// the renderer, and last the services (adverts, analytics, notifications: docs/services.md).
+// Components reach each piece with world.system<T>(): Runtime, Random, Pointer, Viewport,
+// BackKey, PreferencesStore, AdsSdk, AnalyticsClient, NotificationService and every
+// subsystem are provided.
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
 #include "platform/input/pointer.h"
 #include "platform/ui/viewport.h"
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +34,7 @@ class PreferencesStore;
 class PointerDispatcher;
 class Renderer;
 class BackKey;
+class Services;
 
 struct RuntimeOptions {
     bool headless = true;             ///< no window; drawing goes to an offscreen surface
@@ -42,6 +47,13 @@ struct RuntimeOptions {
     std::string tracePath;            ///< empty: no trace file (events still reach Trace::listener)
     /// Registers the component types of whoever builds on the platform (the game).
     std::function<void(Registry&)> registerTypes;
+
+    // The services (docs/services.md).
+    std::string servicesBackend = "desktop";  ///< the backend record to build them from
+    std::optional<float> adFill;              ///< overrides the settings' advert fill rate (0 to 1)
+    std::optional<float> adDelay;             ///< overrides the settings' advert load time, seconds
+    bool analyticsUnavailable = false;        ///< the analytics dependency check fails
+    std::optional<std::chrono::system_clock::time_point> now;  ///< fixes the services' wall clock
 };
 
 class Runtime {
@@ -65,6 +77,7 @@ public:
     PreferencesStore& store() { return *store_; }
     BackKey& backKey() { return *backKey_; }
     Renderer* renderer() { return renderer_.get(); }
+    Services& services() { return *services_; }
     const RuntimeOptions& options() const { return options_; }
     bool headless() const { return options_.headless; }
     /// The folder of saves and service files (created if it was missing).
@@ -109,12 +122,17 @@ private:
     std::unique_ptr<PreferencesStore> store_;
     std::unique_ptr<PointerDispatcher> dispatcher_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Services> services_;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless drawing target
     SDL_Renderer* sdlRenderer_ = nullptr;
     bool videoStarted_ = false;
     bool drawing_ = true;
 };
+
+/// The folder of saves and service files: `wanted`, or SDL's user data folder when it is
+/// empty; made if missing. Throws std::runtime_error when it can't be made.
+std::string prepareDataFolder(const std::string& wanted);
 
 /// The content folder that ships with the program: a "content" folder beside the program or
 /// beside its parent folder (installed copies), else the source tree's. Empty when none exists.

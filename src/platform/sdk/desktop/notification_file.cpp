@@ -1,0 +1,170 @@
+#include "platform/sdk/desktop/notification_file.h"
+#include "platform/sdk/service_settings.h"
+#include "platform/sdk/wall_clock.h"
+#include <nlohmann/json.hpp>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace qv {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+
+struct Bad {
+    std::string why;
+};
+
+std::string textField(const json& j, const char* key, bool required) {
+    auto it = j.find(key);
+    if (it == j.end()) {
+        if (required) throw Bad{std::string("\"") + key + "\" is missing"};
+        return {};
+    }
+    if (!it->is_string()) throw Bad{std::string("\"") + key + "\" is not a text"};
+    return it->get<std::string>();
+}
+
+NotificationChannel readChannel(const json& j) {
+    if (!j.is_object()) throw Bad{"a channel is not an object"};
+    NotificationChannel c;
+    c.id = textField(j, "id", true);
+    c.name = textField(j, "name", false);
+    c.description = textField(j, "description", false);
+    std::string importance = textField(j, "importance", false);
+    if (!importance.empty()) {
+        auto imp = parseImportance(importance);
+        if (!imp) throw Bad{"channel '" + c.id + "' has an unknown importance '" + importance + "'"};
+        c.importance = *imp;
+    }
+    return c;
+}
+
+ScheduledNotification readScheduled(const json& j) {
+    if (!j.is_object()) throw Bad{"a scheduled notification is not an object"};
+    ScheduledNotification s;
+    s.channel = textField(j, "channel", true);
+    Notification& n = s.notification;
+    n.title = textField(j, "title", true);
+    n.text = textField(j, "text", false);
+    n.smallIcon = textField(j, "smallIcon", false);
+    n.largeIcon = textField(j, "largeIcon", false);
+    std::string fire = textField(j, "fire", true);
+    auto when = parseIsoTime(fire);
+    if (!when) throw Bad{"fire time '" + fire + "' is not a date and time"};
+    n.fireTime = *when;
+    if (auto it = j.find("color"); it != j.end()) {
+        if (!it->is_array() || it->size() != 4) throw Bad{"\"color\" is not four numbers"};
+        float* parts[] = {&n.color.r, &n.color.g, &n.color.b, &n.color.a};
+        for (size_t i = 0; i < 4; ++i) {
+            if (!(*it)[i].is_number()) throw Bad{"\"color\" is not four numbers"};
+            *parts[i] = (*it)[i].get<float>();
+        }
+    }
+    return s;
+}
+
+std::string timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+} // namespace
+
+BookRead readNotificationBook(const std::string& path, NotificationBook& out, std::string& why,
+                              std::string& setAsidePath, bool setAside) {
+    out = {};
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) return BookRead::Missing;
+    try {
+        if (auto size = fs::file_size(path, ec); ec || size > kMaxFileBytes)
+            throw Bad{ec ? "can't read it: " + ec.message() : "larger than 16 MiB"};
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in) throw Bad{"can't read it"};
+        json j = json::parse(text.str(), nullptr, false);
+        if (j.is_discarded()) throw Bad{text.str().empty() ? "the file is empty" : "not valid JSON"};
+        if (!j.is_object()) throw Bad{"not a JSON object"};
+        for (const auto& [key, value] : j.items()) {
+            if (key != "channels" && key != "scheduled") throw Bad{"unknown key '" + key + "'"};
+            if (!value.is_array()) throw Bad{"\"" + key + "\" is not a list"};
+        }
+        NotificationBook book;
+        for (const auto& c : j.value("channels", json::array())) book.channels.push_back(readChannel(c));
+        for (const auto& s : j.value("scheduled", json::array())) book.scheduled.push_back(readScheduled(s));
+        out = std::move(book);
+        return BookRead::Ok;
+    } catch (const Bad& bad) {
+        why = bad.why;
+    } catch (const json::exception& e) {
+        why = e.what();
+    }
+    if (!setAside) return BookRead::Unreadable;
+    const std::string base = path + ".broken-" + timestamp();
+    std::string aside = base;
+    for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = base + "-" + std::to_string(n);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        why += "; it can't be set aside either (" + std::string(std::strerror(errno)) + ")";
+        return BookRead::Unreadable;
+    }
+    setAsidePath = aside;
+    return BookRead::SetAside;
+}
+
+bool writeNotificationBook(const std::string& path, const NotificationBook& book, std::string& why) {
+    json channels = json::array(), scheduled = json::array();
+    for (const auto& c : book.channels)
+        channels.push_back({{"id", c.id}, {"name", c.name}, {"description", c.description},
+                            {"importance", importanceName(c.importance)}});
+    for (const auto& s : book.scheduled) {
+        const Notification& n = s.notification;
+        scheduled.push_back({{"channel", s.channel}, {"title", n.title}, {"text", n.text},
+                             {"smallIcon", n.smallIcon}, {"largeIcon", n.largeIcon},
+                             {"color", {n.color.r, n.color.g, n.color.b, n.color.a}},
+                             {"fire", isoLocal(n.fireTime)}});
+    }
+    std::string text;
+    try {
+        text = json{{"channels", channels}, {"scheduled", scheduled}}.dump(2) + "\n";
+    } catch (const json::exception& e) {
+        why = e.what();
+        return false;
+    }
+    const std::string tmp = path + ".tmp";
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) {
+        why = "creating '" + tmp + "': " + std::strerror(errno);
+        return false;
+    }
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
+              ::fsync(::fileno(f)) == 0;
+    std::string error = ok ? "" : std::strerror(errno);
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        error = std::strerror(errno);
+    }
+    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = std::string("renaming: ") + std::strerror(errno);
+    }
+    if (!ok) {
+        std::remove(tmp.c_str());
+        why = "writing '" + tmp + "': " + error;
+    }
+    return ok;
+}
+
+} // namespace qv

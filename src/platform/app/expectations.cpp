@@ -71,6 +71,25 @@ void addPlatformExpectations(Expectations& e) {
         if (Vec2::distance(at, want) <= tolerance) return std::string();
         return "its centre is at " + formatPoint(at);
     }});
+    e.add("anchored", {"anchored @PATH X,Y [TOLERANCE]", 2, 3,
+                       [](const std::vector<std::string>& a) {
+        if (auto err = objectArg(a[0]); !err.empty()) return err;
+        if (!parseScriptPoint(a[1])) return "expected a position x,y, got '" + a[1] + "'";
+        if (a.size() == 3) {
+            auto tol = parseScriptNumber(a[2]);
+            if (!tol || *tol <= 0) return "expected a tolerance above 0, got '" + a[2] + "'";
+        }
+        return std::string();
+    },
+                       [](ScriptHost& host, const std::vector<std::string>& a) {
+        Object* o = objectAt(host, a[0]);
+        if (!o) return std::string("there is no such object");
+        Vec2 want = *parseScriptPoint(a[1]);
+        double tolerance = a.size() == 3 ? *parseScriptNumber(a[2]) : 0.5;
+        Vec2 at = o->anchoredPosition();
+        if (Vec2::distance(at, want) <= tolerance) return std::string();
+        return "its anchored position is " + formatPoint(at);
+    }});
     e.add("text", {"text @PATH TEXT", 2, 2, [](auto& a) { return objectArg(a[0]); },
                    [](ScriptHost& host, const std::vector<std::string>& a) {
         Object* o = objectAt(host, a[0]);

@@ -100,6 +100,12 @@ std::string parseLine(const std::vector<std::string>& w, const Expectations& exp
         if (int(out.args.size()) < form->minArgs || int(out.args.size()) > form->maxArgs)
             return "expected 'expect " + form->usage + "'";
         if (form->parse) err = form->parse(out.args);
+    } else if (const ScriptCommand* command = expectations.findCommand(cmd)) {
+        out.op = ScriptOp::Command;
+        out.expectName = cmd;
+        out.args.assign(w.begin() + 1, w.end());
+        if (int(n) < command->minArgs || int(n) > command->maxArgs) return "expected '" + command->usage + "'";
+        if (command->parse) err = command->parse(out.args);
     } else {
         err = "unknown command '" + cmd + "'";
     }

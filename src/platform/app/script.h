@@ -21,7 +21,7 @@ struct ScriptTarget {
     bool isObject() const { return !path.empty(); }
 };
 
-enum class ScriptOp { Wait, Frames, Tap, Press, Move, Release, Drag, Key, Screenshot, Expect };
+enum class ScriptOp { Wait, Frames, Tap, Press, Move, Release, Drag, Key, Screenshot, Expect, Command };
 
 struct ScriptLine {
     int number = 0;            ///< 1-based line in the file
@@ -31,8 +31,8 @@ struct ScriptLine {
     long frames = 0;           ///< frames
     std::vector<ScriptTarget> targets;  ///< tap, press, move: one; drag: two
     std::string file;          ///< screenshot
-    std::string expectName;    ///< expect: the form ("scene", "active", ...)
-    std::vector<std::string> args;  ///< expect: the words after the form
+    std::string expectName;    ///< expect: the form ("scene", "active", ...); command: its name
+    std::vector<std::string> args;  ///< expect: the words after the form; command: after the name
 };
 
 struct Script {

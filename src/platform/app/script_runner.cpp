@@ -89,6 +89,13 @@ void ScriptRunner::startLine(const ScriptLine& line, float dt) {
         if (!found.empty()) fail(line, "failed '" + line.text + "': " + found);
         break;
     }
+    case ScriptOp::Command: {
+        const ScriptCommand* command = expectations_.findCommand(line.expectName);
+        std::string error = command ? command->run(host_, line.args) : "unknown command";
+        if (!error.empty()) return fail(line, error);
+        steps_ = {{Step::Frames, {}, {}, 1}};
+        break;
+    }
     }
 }
 

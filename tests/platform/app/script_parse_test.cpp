@@ -145,6 +145,25 @@ TEST(ScriptParse, FormsAddedLaterAreParsedWithTheirOwnRules) {
     EXPECT_NE(bad.errors[1].find("t:2: expected a number of coins"), std::string::npos) << bad.errors[1];
 }
 
+TEST(ScriptParse, CommandsAddedLaterAreParsedWithTheirOwnRules) {
+    Expectations e = platformForms();
+    e.addCommand("level", {"level N", 1, 1,
+                           [](const std::vector<std::string>& a) {
+                               return parseScriptNumber(a[0]) ? std::string() : "expected a level number";
+                           },
+                           [](ScriptHost&, const std::vector<std::string>&) { return std::string(); }});
+    auto good = parseScript("level 12\n", "t", e);
+    ASSERT_TRUE(good.ok());
+    EXPECT_EQ(good.script.lines[0].op, ScriptOp::Command);
+    EXPECT_EQ(good.script.lines[0].expectName, "level");
+    EXPECT_EQ(good.script.lines[0].args, std::vector<std::string>{"12"});
+    auto bad = parseScript("level\nlevel twelve\nlevels 3\n", "t", e);
+    ASSERT_EQ(bad.errors.size(), 3u);
+    EXPECT_NE(bad.errors[0].find("t:1: expected 'level N'"), std::string::npos) << bad.errors[0];
+    EXPECT_NE(bad.errors[1].find("t:2: expected a level number"), std::string::npos) << bad.errors[1];
+    EXPECT_NE(bad.errors[2].find("t:3: unknown command 'levels'"), std::string::npos) << bad.errors[2];
+}
+
 TEST(ScriptParse, MissingFileIsOneError) {
     auto r = loadScript("/nonexistent/dir/x.script", platformForms());
     ASSERT_EQ(r.errors.size(), 1u);

@@ -1,12 +1,12 @@
-// Quorvel's entry point: the platform's program with the game's component types.
+// Quorvel's entry point: the platform's program with the game plugged in.
+#include "core/game_script.h"
+#include "game_types.h"
 #include "platform/app/app.h"
-#include "platform/engine/registry.h"
 
-namespace {
-
-// The game's component types join here as the game is built.
-void registerGameTypes(qv::Registry&) {}
-
-} // namespace
-
-int main(int argc, char** argv) { return qv::runApp(argc, argv, registerGameTypes); }
+int main(int argc, char** argv) {
+    qv::GameSetup game;
+    game.registerTypes = qv::registerGameTypes;
+    game.addExpectations = qv::addGameScriptForms;
+    game.startScene = "Start";
+    return qv::runApp(argc, argv, game);
+}

@@ -1,0 +1,35 @@
+#include "core/control_scene.h"
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+
+namespace qv {
+
+void ControlScene::describe(TypeBuilder<ControlScene>& t) { t.field("mTimeScene", &ControlScene::mTimeScene); }
+
+void ControlScene::start() {
+    if (ControlScene* live = mControl.get(); live && live != this) {
+        world().destroy(object());
+        return;
+    }
+    mControl = this;
+    object().keepAcrossScenes = true;
+}
+
+void ControlScene::update(float dt) {
+    // Counts on the game clock, so the guard holds while a dialog has stopped time.
+    if (mTimeScene >= 0) mTimeScene -= dt;
+}
+
+void ControlScene::sendScene(const std::string& mTS) {
+    if (mTimeScene >= 0) {
+        world().trace().emit("scene_refused", {{"name", mTS}, {"guard", mTimeScene}});
+        return;
+    }
+    mTimeScene = kGuardSeconds;
+    mTextScene = mTS;
+    world().setTimeScale(1);
+    world().trace().emit("scene_requested", {{"name", mTS}});
+    world().requestScene(mTS);
+}
+
+} // namespace qv

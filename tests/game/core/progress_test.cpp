@@ -1,0 +1,98 @@
+// The stored progress: statuses, coins, hint and skip flags, and what a win or a skip unlocks.
+#include "core/control_data.h"
+#include "screens/end_scene.h"
+#include "support/game_fixture.h"
+
+namespace qv {
+namespace {
+
+struct Progress : ::testing::Test {
+    test::GameFixture f{"progress"};
+    ControlData* data = nullptr;
+    void SetUp() override {
+        ASSERT_TRUE(f.scene("CoreKeep"));
+        data = ControlData::mData.get();
+        ASSERT_NE(data, nullptr);
+        EndScene::isBonus = false;
+    }
+    int stored(const std::string& key) { return f.store().getInt(key, -1); }
+};
+
+TEST_F(Progress, AFreshInstallHasLevelOnePlayableAndNothingElse) {
+    EXPECT_EQ(data->getLvStatus(1), ControlData::LV_PLAY);
+    for (int n = 2; n <= ControlData::mLvMax; ++n) ASSERT_EQ(data->getLvStatus(n), ControlData::LV_LOCK) << n;
+    for (int n = 1; n <= ControlData::mLvMax; ++n) {
+        ASSERT_EQ(data->getLvHints(n), 0) << n;
+        ASSERT_EQ(data->getLvSkip(n), 0) << n;
+    }
+    EXPECT_EQ(data->mCoins, 0);
+    EXPECT_EQ(data->mLv, 1);
+    EXPECT_EQ(f.store().size(), 0u) << "reading must not write anything";
+}
+
+TEST_F(Progress, TheFirstWinRaisesTheBonusAndUnlocksTheNextLevel) {
+    data->setLvStatus(5, ControlData::LV_PLAY);
+    data->setLvWin(5);
+    EXPECT_EQ(stored("lv5"), ControlData::LV_WIN);
+    EXPECT_EQ(stored("lv6"), ControlData::LV_PLAY);
+    EXPECT_TRUE(EndScene::isBonus);
+
+    EndScene::isBonus = false;
+    data->setLvWin(5);
+    EXPECT_FALSE(EndScene::isBonus) << "a second win earns no bonus";
+    EXPECT_EQ(stored("lv5"), ControlData::LV_WIN);
+    EXPECT_EQ(stored("lv6"), ControlData::LV_PLAY);
+}
+
+TEST_F(Progress, AWinNeverLowersTheNextLevel) {
+    data->setLvStatus(6, ControlData::LV_WIN);
+    data->setLvWin(5);
+    EXPECT_EQ(stored("lv6"), ControlData::LV_WIN);
+}
+
+TEST_F(Progress, ASkipUnlocksTheNextLevelButLeavesItsOwnStatus) {
+    struct Case { int next; int nextAfter; };
+    for (Case c : {Case{ControlData::LV_LOCK, ControlData::LV_PLAY}, Case{ControlData::LV_WIN, ControlData::LV_WIN}}) {
+        data->setLvStatus(7, ControlData::LV_PLAY);
+        data->setLvStatus(8, c.next);
+        data->setLvSkip(7);
+        EXPECT_EQ(stored("skip7"), 1);
+        EXPECT_EQ(stored("lv7"), ControlData::LV_PLAY) << "a skipped level is not won";
+        EXPECT_EQ(stored("lv8"), c.nextAfter);
+    }
+}
+
+TEST_F(Progress, CoinsAreStoredAndSavedAtOnce) {
+    data->addCoin(45);
+    data->addCoin(-45);
+    EXPECT_EQ(data->mCoins, 0);
+    EXPECT_EQ(stored("coin"), 0);
+    data->addCoin(10);
+    data->setLvHints(3);
+    data->setLvSkip(4);
+    data->mLv = 12;
+
+    // What is on disk is what a restart reads.
+    f.restart();
+    ASSERT_TRUE(f.scene("CoreKeep"));
+    ControlData* again = ControlData::mData.get();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->mCoins, 10);
+    EXPECT_EQ(again->getLvHints(3), 1);
+    EXPECT_EQ(again->getLvSkip(4), 1);
+    EXPECT_EQ(again->getLvStatus(5), ControlData::LV_PLAY);
+    EXPECT_EQ(again->mLv, 1) << "the current level is never stored";
+}
+
+TEST_F(Progress, ACopyInALaterSceneRemovesItselfAndKeepsTheFirst) {
+    data->addCoin(30);
+    ASSERT_TRUE(f.scene("CoreKeep"));
+    EXPECT_EQ(ControlData::mData.get(), data);
+    EXPECT_EQ(data->mCoins, 30);
+    int keeps = 0;
+    for (const auto& root : f.world().roots()) keeps += root->name == "Keep" && !root->destroyed();
+    EXPECT_EQ(keeps, 1);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,39 @@
+#include "presentation/control_touch.h"
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+#include "platform/input/pointer.h"
+#include "platform/ui/viewport.h"
+
+namespace qv {
+
+void ControlTouch::describe(TypeBuilder<ControlTouch>& t) {
+    t.field("mTouchEff", &ControlTouch::mTouchEff).field("mTimeUpdate", &ControlTouch::mTimeUpdate);
+}
+
+void ControlTouch::start() {
+    if (ControlTouch* live = mTouch.get(); live && live != this) {
+        world().destroy(object());
+        return;
+    }
+    mTouch = this;
+    mTimeUpdate = kFirstDelay;
+    object().keepAcrossScenes = true;
+}
+
+void ControlTouch::update(float dt) {
+    mTimeUpdate -= dt;
+    if (mTimeUpdate >= 0) return;
+    const Pointer* pointer = world().system<Pointer>();
+    const Viewport* viewport = world().system<Viewport>();
+    if (!pointer || !viewport) return;
+    if (!pointer->held() && !pointer->releasedThisFrame()) return;
+    mTimeUpdate = kSpawnEvery;
+    if (!mTouchEff) {
+        log::once(log::Level::Warn, "touch-noeffect", "ControlTouch has no touch effect template; nothing is shown");
+        return;
+    }
+    world().instantiateAt(mTouchEff, viewport->screenToWorld(pointer->position()));
+}
+
+} // namespace qv

@@ -1,0 +1,35 @@
+#include "presentation/eff_ripple.h"
+#include "platform/engine/object.h"
+#include "platform/tween/ease.h"
+#include "platform/ui/image.h"
+#include "presentation/field_checks.h"
+#include <algorithm>
+
+namespace qv {
+
+void EffRipple::describe(TypeBuilder<EffRipple>& t) {
+    rangedField(t, "mTime", &EffRipple::mTime, 0);
+    rangedField(t, "mScaleFrom", &EffRipple::mScaleFrom, 0);
+    rangedField(t, "mScaleTo", &EffRipple::mScaleTo, 0);
+    rangedField(t, "mAlphaFrom", &EffRipple::mAlphaFrom, 0, 1);
+}
+
+void EffRipple::start() {
+    mImg = object().getComponent<Image>();
+    show(0);
+}
+
+void EffRipple::update(float dt) {
+    elapsed_ += dt;
+    show(mTime > 0 ? std::min(elapsed_ / mTime, 1.0f) : 1.0f);
+}
+
+void EffRipple::show(float progress) {
+    // The ring grows fast and settles while it fades, as a drop on water does.
+    float grow = applyEase(Ease::QuadOut, progress);
+    float s = mScaleFrom + (mScaleTo - mScaleFrom) * grow;
+    object().setLocalScale({s, s});
+    if (Image* img = mImg.get()) img->color.a = mAlphaFrom * (1 - progress);
+}
+
+} // namespace qv

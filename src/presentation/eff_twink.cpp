@@ -1,0 +1,41 @@
+#include "presentation/eff_twink.h"
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
+#include "platform/ui/image.h"
+#include "presentation/field_checks.h"
+
+namespace qv {
+
+void EffTwink::describe(TypeBuilder<EffTwink>& t) {
+    rangedField(t, "anMin", &EffTwink::anMin, 0, 1);
+    rangedField(t, "anMax", &EffTwink::anMax, 0, 1);
+    rangedField(t, "mTimeScale", &EffTwink::mTimeScale, 0);
+}
+
+void EffTwink::start() {
+    mImg = object().getComponent<Image>();
+    if (!mImg) log::warn("EffTwink on '" + object().name + "' has no image to twinkle");
+    isToUp = false;
+    mAnpha = mImg ? mImg->color.a : 1;
+}
+
+void EffTwink::update(float dt) {
+    Image* img = mImg.get();
+    if (!img) return;
+    if (isToUp) {
+        mAnpha += dt * mTimeScale;
+        if (mAnpha > anMax) {
+            isToUp = false;
+            return;
+        }
+    } else {
+        mAnpha -= dt * mTimeScale;
+        if (mAnpha < anMin) {
+            isToUp = true;
+            return;
+        }
+    }
+    img->color = {1, 1, 1, mAnpha};
+}
+
+} // namespace qv

@@ -1,0 +1,70 @@
+#include "screens/game_hint.h"
+#include "core/control_data.h"
+#include "core/control_scene.h"
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+#include "presentation/control_audio.h"
+#include "screens/game_free_coins.h"
+#include "services/ads_manager.h"
+
+namespace qv {
+
+namespace {
+
+void requestScene(const char* name) {
+    if (auto* scenes = ControlScene::mControl.get()) scenes->sendScene(name);
+}
+
+} // namespace
+
+void GameHint::describe(TypeBuilder<GameHint>& t) {
+    t.field("mTextCoinHints", &GameHint::mTextCoinHints)
+        .handler("callActive", &GameHint::callActive)
+        .handler("btnClose", &GameHint::btnClose)
+        .handler("btnRewardAds", &GameHint::btnRewardAds)
+        .handler("btnHintsCoins", &GameHint::btnHintsCoins);
+}
+
+void GameHint::start() {
+    mHints = this;
+    if (Text* price = mTextCoinHints.get()) price->text = std::to_string(ControlData::mHintCoin);
+    object().setActive(false);
+}
+
+void GameHint::callActive() {
+    object().setActive(true);
+    world().setTimeScale(0);
+}
+
+void GameHint::btnClose() {
+    buttonSound();
+    world().setTimeScale(1);
+    object().setActive(false);
+}
+
+void GameHint::btnRewardAds() {
+    buttonSound();
+    if (AdsManager* ads = AdsManager::Instance.get()) ads->showRewardAdsVideo(1);
+}
+
+void GameHint::btnHintsCoins() {
+    buttonSound();
+    ControlData* data = ControlData::mData.get();
+    if (!data) return;
+    if (data->mCoins < ControlData::mHintCoin) {
+        // The clock is already stopped by this dialog; the offer just stands over it.
+        if (GameFreeCoins* coins = GameFreeCoins::mCoin.get()) coins->object().setActive(true);
+        return;
+    }
+    data->addCoin(-ControlData::mHintCoin);
+    data->setLvHints(data->mLv);
+    requestScene("Hint");
+}
+
+void GameHint::callGetAds() {
+    // The dialog stays open: the scene load that follows starts the clock again.
+    if (ControlData* data = ControlData::mData.get()) data->setLvHints(data->mLv);
+    requestScene("Hint");
+}
+
+} // namespace qv

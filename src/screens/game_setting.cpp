@@ -1,0 +1,88 @@
+#include "screens/game_setting.h"
+#include "core/control_games.h"
+#include "core/control_scene.h"
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+#include "presentation/control_audio.h"
+
+namespace qv {
+
+namespace {
+
+void requestScene(const char* name) {
+    if (auto* scenes = ControlScene::mControl.get()) scenes->sendScene(name);
+}
+
+} // namespace
+
+void GameSetting::describe(TypeBuilder<GameSetting>& t) {
+    t.field("mImageMusicOn", &GameSetting::mImageMusicOn)
+        .field("mImageMusicOff", &GameSetting::mImageMusicOff)
+        .field("mImageSoundOn", &GameSetting::mImageSoundOn)
+        .field("mImageSoundOff", &GameSetting::mImageSoundOff)
+        .field("mImgMusic", &GameSetting::mImgMusic)
+        .field("mImgSound", &GameSetting::mImgSound)
+        .handler("callActive", &GameSetting::callActive)
+        .handler("btnCloseDialog", &GameSetting::btnCloseDialog)
+        .handler("btnMusic", &GameSetting::btnMusic)
+        .handler("btnSound", &GameSetting::btnSound)
+        .handler("btnState", &GameSetting::btnState)
+        .handler("btnHome", &GameSetting::btnHome)
+        .handler("btnExits", &GameSetting::btnExits);
+}
+
+void GameSetting::start() {
+    mSetting = this;
+    object().setActive(false);
+}
+
+void GameSetting::onEnable() { refreshSwitches(); }
+
+void GameSetting::callActive() {
+    object().setActive(true);
+    world().setTimeScale(0);
+}
+
+void GameSetting::btnCloseDialog() {
+    buttonSound();
+    if (ControlGames* games = ControlGames::mGames.get())
+        games->sendStatusPlay();
+    else
+        ControlGames::inS = ControlGames::GAMES_PLAY;
+    object().setActive(false);
+    world().setTimeScale(1);
+}
+
+void GameSetting::btnMusic() {
+    buttonSound();
+    if (ControlAudio* audio = ControlAudio::mAudio.get()) audio->btnMusic();
+    refreshSwitches();
+}
+
+void GameSetting::btnSound() {
+    buttonSound();
+    if (ControlAudio* audio = ControlAudio::mAudio.get()) audio->btnSound();
+    refreshSwitches();
+}
+
+void GameSetting::btnState() {
+    buttonSound();
+    requestScene("Maps");
+}
+
+void GameSetting::btnHome() {
+    buttonSound();
+    requestScene("Menu");
+}
+
+void GameSetting::btnExits() {
+    buttonSound();
+    world().quit();
+}
+
+void GameSetting::refreshSwitches() {
+    if (Image* music = mImgMusic.get()) music->sprite = ControlAudio::inMusic == 1 ? mImageMusicOn : mImageMusicOff;
+    if (Image* sound = mImgSound.get()) sound->sprite = ControlAudio::inSound == 1 ? mImageSoundOn : mImageSoundOff;
+}
+
+} // namespace qv

@@ -1,0 +1,106 @@
+#include "screens/game_ui.h"
+#include "core/control_data.h"
+#include "core/control_games.h"
+#include "core/control_scene.h"
+#include "platform/engine/world.h"
+#include "presentation/control_audio.h"
+#include "screens/game_free_coins.h"
+#include "screens/game_hint.h"
+#include "screens/game_setting.h"
+#include "screens/game_skip.h"
+#include "services/ads_manager.h"
+
+namespace qv {
+
+namespace {
+
+// The heads-up buttons answer only while the level is being played: not while the board
+// is still loading, and not once the level is won or lost.
+bool playing() { return ControlGames::inS == ControlGames::GAMES_PLAY; }
+
+void requestScene(const char* name) {
+    if (auto* scenes = ControlScene::mControl.get()) scenes->sendScene(name);
+}
+
+} // namespace
+
+void GameUI::describe(TypeBuilder<GameUI>& t) {
+    t.field("inCoinShow", &GameUI::inCoinShow)
+        .field("mTextCoins", &GameUI::mTextCoins)
+        .field("mTextLv", &GameUI::mTextLv)
+        .handler("btnShop", &GameUI::btnShop)
+        .handler("btnMenu", &GameUI::btnMenu)
+        .handler("btnFreeCoins", &GameUI::btnFreeCoins)
+        .handler("btnSkip", &GameUI::btnSkip)
+        .handler("btnHints", &GameUI::btnHints)
+        .handler("btnBackToMap", &GameUI::btnBackToMap);
+}
+
+std::string GameUI::levelLabel(int level) { return "LEVEL " + std::to_string(level); }
+
+void GameUI::start() {
+    mGameUI = this;
+    inCoinShow = -1;
+    if (Text* lv = mTextLv.get())
+        if (ControlData* data = ControlData::mData.get()) lv->text = levelLabel(data->mLv);
+}
+
+void GameUI::update(float) {
+    ControlData* data = ControlData::mData.get();
+    if (!data || data->mCoins == inCoinShow) return;
+    inCoinShow = data->mCoins;
+    if (Text* coins = mTextCoins.get()) coins->text = std::to_string(inCoinShow);
+}
+
+void GameUI::btnShop() {
+    if (!playing()) return;
+    buttonSound();
+}
+
+void GameUI::btnMenu() {
+    if (!playing()) return;
+    buttonSound();
+    if (AdsManager* ads = AdsManager::Instance.get()) ads->showFullAds();
+    if (GameSetting* setting = GameSetting::mSetting.get()) setting->callActive();
+}
+
+void GameUI::btnFreeCoins() {
+    if (!playing()) return;
+    buttonSound();
+    if (GameFreeCoins* coins = GameFreeCoins::mCoin.get()) coins->callActive();
+}
+
+void GameUI::btnSkip() {
+    if (!playing()) return;
+    ControlData* data = ControlData::mData.get();
+    if (!data) return;
+    if (data->getLvSkip(data->mLv) != ControlData::LV_SKIP) {
+        buttonSound();
+        if (GameSkip* skip = GameSkip::mSkip.get()) skip->callActive();
+        return;
+    }
+    // A level bought past before moves on for free; the level only advances when the
+    // scene request is sure to be taken.
+    ControlScene* scenes = ControlScene::mControl.get();
+    if (!scenes || scenes->mTimeScene >= 0) return;
+    data->mLv += 1;
+    scenes->sendScene(data->mLv > ControlData::mLvMax ? "ComingSoon" : "Games");
+}
+
+void GameUI::btnHints() {
+    if (!playing()) return;
+    buttonSound();
+    ControlData* data = ControlData::mData.get();
+    if (data && data->getLvHints(data->mLv) == ControlData::LV_HINT) {
+        requestScene("Hint");
+        return;
+    }
+    if (GameHint* hint = GameHint::mHints.get()) hint->callActive();
+}
+
+void GameUI::btnBackToMap() {
+    buttonSound();
+    requestScene("Maps");
+}
+
+} // namespace qv

@@ -1,0 +1,43 @@
+#include "screens/hint_scene.h"
+#include "core/control_data.h"
+#include "core/control_scene.h"
+#include "platform/app/back_key.h"
+#include "platform/engine/log.h"
+#include "platform/engine/world.h"
+#include "presentation/control_audio.h"
+
+namespace qv {
+
+void HintScene::describe(TypeBuilder<HintScene>& t) {
+    t.field("mNoHint", &HintScene::mNoHint).handler("btnBack", &HintScene::btnBack);
+}
+
+std::string HintScene::hintPicture(int level) { return "h/GH" + std::to_string(level); }
+
+void HintScene::start() {
+    mRT = &object();
+    // The phone's back key leaves the hint the same way as the back button.
+    if (BackKey* back = world().system<BackKey>()) back->listen(*this, [this] {
+        btnBack();
+        return true;
+    });
+    if (Object* none = mNoHint.get()) none->setActive(false);
+    ControlData* data = ControlData::mData.get();
+    int level = data ? data->mLv : 1;
+    std::string path = hintPicture(level);
+    std::string error;
+    auto picture = world().templates().load(path, &error);
+    if (picture && world().templates().instantiate(*picture, mRT.get(), &error)) return;
+    // Hint pictures come level by level; a missing or broken one says so instead of
+    // leaving an empty screen.
+    log::warn("no hint picture for level " + std::to_string(level) + ": " + error);
+    world().trace().emit("hint_missing", {{"level", level}, {"template", path}, {"error", error}});
+    if (Object* none = mNoHint.get()) none->setActive(true);
+}
+
+void HintScene::btnBack() {
+    buttonSound();
+    if (auto* scenes = ControlScene::mControl.get()) scenes->sendScene("Games");
+}
+
+} // namespace qv

@@ -1,0 +1,30 @@
+#pragma once
+// The "Hint" scene: the current level's hint picture, and the way back into the level.
+#include "platform/engine/component.h"
+#include "platform/engine/handle.h"
+#include "platform/engine/object.h"
+#include "platform/engine/registry.h"
+#include "platform/ui/text.h"
+#include <string>
+
+namespace qv {
+
+class HintScene : public Component {
+public:
+    /// Its own rectangle: the parent of the hint picture.
+    Handle<Object> mRT;
+    /// Shown instead of the picture when the level has none that loads.
+    Handle<Object> mNoHint;
+
+    static void describe(TypeBuilder<HintScene>& t);
+    /// Places "h/GH" + the current level under mRT.
+    void start() override;
+
+    /// Requests "Games": the level starts again from scratch.
+    void btnBack();
+
+    /// "h/GH12" for level 12.
+    static std::string hintPicture(int level);
+};
+
+} // namespace qv

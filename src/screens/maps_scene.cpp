@@ -1,0 +1,47 @@
+#include "screens/maps_scene.h"
+
+#include "core/control_data.h"
+#include "platform/app/back_key.h"
+#include "platform/engine/log.h"
+#include "platform/engine/world.h"
+#include "presentation/control_audio.h"
+#include "screens/maps_btn.h"
+
+namespace qv {
+
+int MapsScene::scrollFor(int highest) {
+    return ((highest - 1) / kColumns) * kRowHeight + kTopOffset;
+}
+
+void MapsScene::describe(TypeBuilder<MapsScene>& t) {
+    t.field("mMapsBtn", &MapsScene::mMapsBtn).field("mRT", &MapsScene::mRT).handler("btnBack", &MapsScene::btnBack);
+}
+
+void MapsScene::start() {
+    world().setTimeScale(1);
+    if (auto* keys = world().system<BackKey>()) keys->listen(*this, [this] { btnBack(); return true; });
+
+    Object* content = mRT.get();
+    if (!content) {
+        log::error("MapsScene: no content to hold the level buttons (mRT)");
+        return;
+    }
+    ControlData* data = ControlData::mData.get();
+    int highest = 1;
+    for (int level = 1; level <= ControlData::mLvMax; ++level) {
+        Object* copy = world().instantiate(mMapsBtn, content);
+        MapsBtn* btn = copy ? copy->getComponent<MapsBtn>() : nullptr;
+        if (btn) btn->setButton(level);
+        else log::error("MapsScene: the level button template '" + mMapsBtn.path + "' gave no MapsBtn");
+        if (data && data->getLvStatus(level) >= ControlData::LV_PLAY) highest = level;
+    }
+    Vec2 pos = content->anchoredPosition();
+    content->setAnchoredPosition({pos.x, static_cast<float>(scrollFor(highest))});
+}
+
+void MapsScene::btnBack() {
+    buttonSound();
+    world().quit();
+}
+
+} // namespace qv

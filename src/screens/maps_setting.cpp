@@ -1,0 +1,33 @@
+#include "screens/maps_setting.h"
+
+#include "presentation/control_audio.h"
+
+namespace qv {
+
+void MapsSetting::describe(TypeBuilder<MapsSetting>& t) {
+    t.field("mPanel", &MapsSetting::mPanel)
+        .handler("btnMusic", &MapsSetting::btnMusic)
+        .handler("btnSound", &MapsSetting::btnSound)
+        .handler("btnBack", &MapsSetting::btnBack)
+        .handler("btnRemoveAds", &MapsSetting::btnRemoveAds)
+        .handler("btnSetting", &MapsSetting::btnSetting)
+        .handler("hidePanel", &MapsSetting::hidePanel);
+}
+
+void MapsSetting::start() { hidePanel(); }
+
+void MapsSetting::btnMusic() { buttonSound(); }
+void MapsSetting::btnSound() { buttonSound(); }
+void MapsSetting::btnBack() { buttonSound(); }
+void MapsSetting::btnRemoveAds() { buttonSound(); }
+
+void MapsSetting::btnSetting() {
+    buttonSound();
+    if (Object* panel = mPanel.get()) panel->setActive(!panel->activeSelf());
+}
+
+void MapsSetting::hidePanel() {
+    if (Object* panel = mPanel.get()) panel->setActive(false);
+}
+
+} // namespace qv

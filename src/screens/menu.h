@@ -1,0 +1,18 @@
+#pragma once
+// The main menu's screen: its two controls lead to the map and open the settings dialog.
+#include "platform/engine/component.h"
+#include "platform/engine/registry.h"
+
+namespace qv {
+
+class Menu : public Component {
+public:
+    static void describe(TypeBuilder<Menu>& t);
+
+    /// Button sound, then the map.
+    void btnPlay();
+    /// Button sound, then shows the settings dialog.
+    void btnSetting();
+};
+
+} // namespace qv

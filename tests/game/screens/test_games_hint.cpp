@@ -1,0 +1,135 @@
+// Buying a hint with coins or a video, and the "Hint" scene that shows it.
+#include "screens/game_free_coins.h"
+#include "screens/game_hint.h"
+#include "screens/hint_scene.h"
+#include "platform/app/back_key.h"
+#include "test_games_fixture.h"
+
+namespace qv::test {
+namespace {
+
+TEST(GamesHint, ShortOfCoinsOffersFreeCoinsOverTheHintWithTheClockStopped) {
+    GamesFixture g(44);
+    g.addLevel(3);
+    g.enterLevel(3);
+    g.tap("HUD/Bottom/BtnHints");
+    EXPECT_TRUE(g.active("HintDialog"));
+    EXPECT_EQ(g.timeScale(), 0);
+    g.settle();
+
+    g.tap("HintDialog/Card/BtnCoins");
+    EXPECT_TRUE(g.active("FreeCoinsDialog"));
+    EXPECT_TRUE(g.active("HintDialog"));
+    EXPECT_EQ(g.data().mCoins, 44);
+    EXPECT_EQ(g.f.store().getInt("coin", -1), 44);
+    EXPECT_EQ(g.data().getLvHints(3), 0);
+    EXPECT_EQ(g.timeScale(), 0);
+    g.f.frames(3);
+    EXPECT_EQ(g.world().sceneName(), "Games");
+}
+
+TEST(GamesHint, BoughtHintOpensTheHintSceneAndIsThenFree) {
+    GamesFixture g(45);
+    g.addLevel(3);
+    g.enterLevel(3);
+    EXPECT_EQ(g.text("HUD/Top/Level"), "LEVEL 3");
+    g.tap("HUD/Bottom/BtnHints");
+    g.settle();
+    g.tap("HintDialog/Card/BtnCoins");
+    g.f.frames(1);
+    EXPECT_EQ(g.world().sceneName(), "Hint");
+    EXPECT_EQ(g.data().mCoins, 0);
+    EXPECT_EQ(g.f.store().getInt("coin", -1), 0);
+    EXPECT_EQ(g.f.store().getInt("hint3", 0), 1);
+    EXPECT_EQ(g.timeScale(), 1);
+
+    // Back in the level, the hint button goes straight to the hint, without the dialog and
+    // without spending anything.
+    // The back key leaves the hint like its back button.
+    g.f.seconds(1);
+    g.f.rt().backKey().press();
+    g.f.frames(2);
+    ASSERT_EQ(g.world().sceneName(), "Games");
+    g.enterLevel(3);
+    g.tap("HUD/Bottom/BtnHints");
+    EXPECT_FALSE(g.active("HintDialog"));
+    g.f.frames(1);
+    EXPECT_EQ(g.world().sceneName(), "Hint");
+    EXPECT_EQ(g.data().mCoins, 0);
+}
+
+TEST(GamesHint, RewardedVideoGivesTheHintWithoutCoins) {
+    GamesFixture g(0);
+    g.addLevel(8);
+    g.enterLevel(8);
+    g.tap("HUD/Bottom/BtnHints");
+    ASSERT_NE(GameHint::mHints.get(), nullptr);
+    GameHint::mHints->callGetAds();
+    EXPECT_TRUE(g.active("HintDialog"));  // it stays until the scene changes
+    g.f.frames(1);
+    EXPECT_EQ(g.world().sceneName(), "Hint");
+    EXPECT_EQ(g.data().getLvHints(8), 1);
+    EXPECT_EQ(g.data().mCoins, 0);
+    EXPECT_EQ(g.timeScale(), 1);
+}
+
+TEST(GamesHint, ClosingFreeCoinsOverTheHintKeepsTheClockStoppedUntilTheHintCloses) {
+    GamesFixture g(10);
+    g.addLevel(2);
+    g.enterLevel(2);
+    g.tap("HUD/Bottom/BtnHints");
+    g.settle();
+    g.tap("HintDialog/Card/BtnCoins");
+    g.settle();
+    g.tap("FreeCoinsDialog/Card/BtnClose");
+    EXPECT_FALSE(g.active("FreeCoinsDialog"));
+    EXPECT_TRUE(g.active("HintDialog"));
+    EXPECT_EQ(g.timeScale(), 0);
+    g.tap("HintDialog/Card/BtnClose");
+    EXPECT_FALSE(g.active("HintDialog"));
+    EXPECT_EQ(g.timeScale(), 1);
+    EXPECT_EQ(g.world().sceneName(), "Games");
+}
+
+TEST(GamesHint, HintScenePlacesThePictureOfTheCurrentLevel) {
+    GamesFixture g;
+    g.addHintPicture(12, R"({"name": "GH12", "rect": {"pos": [0, 100], "size": [300, 200]}})");
+    g.data().mLv = 12;
+    g.scenes().sendScene("Hint");
+    g.f.frames(2);
+    ASSERT_EQ(g.world().sceneName(), "Hint");
+    Object* picture = g.world().find("Canvas/Picture/GH12");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->anchoredPosition(), Vec2(0, 100));  // its own local placement
+    EXPECT_FALSE(g.active("Picture/NoHint"));
+}
+
+// A level without a hint picture yet (or with a broken one) explains itself instead of
+// showing an empty board, and the log names the file.
+TEST(GamesHint, HintSceneWithoutAPictureSaysSoAndStillLeadsBack) {
+    struct Case { const char* name; const char* file; };
+    for (Case c : {Case{"missing", nullptr}, Case{"refused", R"({"components": [{"type": "NoSuchThing"}]})"}}) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        GamesFixture g;
+        g.addLevel(5);
+        if (c.file) g.addHintPicture(5, c.file);
+        g.data().mLv = 5;
+        g.scenes().sendScene("Hint");
+        g.f.frames(2);
+        ASSERT_EQ(g.world().sceneName(), "Hint");
+        EXPECT_TRUE(g.active("Picture/NoHint"));
+        EXPECT_EQ(g.text("Picture/NoHint"), "No hint for this level yet.");
+        EXPECT_GE(log.count("GH5.json"), 1);
+        EXPECT_EQ(g.count("hint_missing"), 1);
+
+        g.f.seconds(1);
+        g.tap("Top/BtnBack");
+        g.f.frames(1);
+        EXPECT_EQ(g.world().sceneName(), "Games");
+        EXPECT_EQ(g.data().mLv, 5);
+    }
+}
+
+} // namespace
+} // namespace qv::test

@@ -1,0 +1,14 @@
+#include "game_types.h"
+#include "levels/toolkit/gs_destroy.h"
+#include "platform/engine/registry.h"
+
+namespace qv {
+
+void registerToolkitTypes(Registry& registry) {
+    // The same self-destroying piece under the name of each level that carries it.
+    registry.add<GSDestroy>("GS1Destroy");
+    registry.add<GSDestroy>("GS2Destroy");
+    registry.add<GSDestroy>("GS7Destroy");
+}
+
+} // namespace qv

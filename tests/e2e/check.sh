@@ -8,6 +8,11 @@
 #   --no-trace RE    no line of the trace matches RE
 #   --png FILE       FILE exists and is a PNG
 #   --file FILE      FILE exists
+#   --count RE N     exactly N lines of the trace match RE
+# Set-up, done before the run in the order given:
+#   --seed DIR       copies DIR's files into @TMP@/data (a prepared save)
+#   --before "ARGS"  runs the program once with ARGS (split at blanks), which must succeed;
+#                    a start before the one that is checked (a restart, two starts)
 # In ARGS and FILE, @TMP@ is a fresh folder for this run, which is also the working folder
 # (a script's relative screenshot names land there). It is removed when all checks pass.
 set -uo pipefail
@@ -20,10 +25,27 @@ shift
 tmp="$(mktemp -d)"
 args=()
 for a in "$@"; do args+=("${a//@TMP@/$tmp}"); done
-output="$(cd "$tmp" && "$exe" "${args[@]}" 2>&1)"
-code=$?
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }
+# The set-up options run first, in their order; the checks wait for the run.
+rest=()
+i=0
+while [ $i -lt ${#checks[@]} ]; do
+  kind="${checks[$i]}" value="${checks[$((i + 1))]:-}"
+  value="${value//@TMP@/$tmp}"
+  case "$kind" in
+    --seed) mkdir -p "$tmp/data" && cp -R "$value"/. "$tmp/data/" || fail "can't copy the seed $value" ;;
+    --before)
+      read -r -a before <<<"$value"
+      (cd "$tmp" && "$exe" "${before[@]}") >"$tmp/before.log" 2>&1 || { fail "the run before failed: $value"; cat "$tmp/before.log"; } ;;
+    --count) rest+=("$kind" "$value" "${checks[$((i + 2))]:-}"); i=$((i + 1)) ;;
+    *) rest+=("$kind" "$value") ;;
+  esac
+  i=$((i + 2))
+done
+checks=("${rest[@]+"${rest[@]}"}")
+output="$(cd "$tmp" && "$exe" "${args[@]}" 2>&1)"
+code=$?
 [ "$code" -eq "$want" ] || fail "exit code $code, expected $want"
 i=0
 while [ $i -lt ${#checks[@]} ]; do
@@ -36,6 +58,10 @@ while [ $i -lt ${#checks[@]} ]; do
     --trace) grep -Eq -- "$value" "$tmp/trace.jsonl" 2>/dev/null || fail "no trace line matches: $value" ;;
     --no-trace) ! grep -Eq -- "$value" "$tmp/trace.jsonl" 2>/dev/null || fail "a trace line matches: $value" ;;
     --file) [ -f "$value" ] || fail "no file $value" ;;
+    --count)
+      want_n="${checks[$i]:-}"; i=$((i + 1))
+      got_n="$(grep -Ec -- "$value" "$tmp/trace.jsonl" 2>/dev/null)"
+      [ "${got_n:-0}" -eq "$want_n" ] || fail "$got_n trace lines match $value, expected $want_n" ;;
     --png) [ "$(head -c 8 "$value" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] ||
              fail "not a PNG file: $value" ;;
     *) echo "check.sh: unknown check $kind" >&2; exit 2 ;;

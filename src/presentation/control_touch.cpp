@@ -8,7 +8,8 @@
 namespace qv {
 
 void ControlTouch::describe(TypeBuilder<ControlTouch>& t) {
-    t.field("mTouchEff", &ControlTouch::mTouchEff).field("mTimeUpdate", &ControlTouch::mTimeUpdate);
+    // mTimeUpdate is not a template field: start-up always sets it to kFirstDelay.
+    t.field("mTouchEff", &ControlTouch::mTouchEff);
 }
 
 void ControlTouch::start() {

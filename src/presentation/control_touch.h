@@ -15,7 +15,7 @@ public:
 
     /// Seconds of game time between two effects while the finger is held.
     static constexpr float kSpawnEvery = 0.3f;
-    /// The throttle at start-up, so the press that left the previous screen shows nothing.
+    /// The throttle at start-up: no effect shows in the program's first half second.
     static constexpr float kFirstDelay = 0.5f;
 
     /// The template copied at each spawn.

@@ -1,5 +1,6 @@
 #include "presentation/eff_ripple.h"
 #include "platform/engine/object.h"
+#include "platform/engine/world.h"
 #include "platform/tween/ease.h"
 #include "platform/ui/image.h"
 #include "presentation/field_checks.h"
@@ -21,7 +22,10 @@ void EffRipple::start() {
 
 void EffRipple::update(float dt) {
     elapsed_ += dt;
-    show(mTime > 0 ? std::min(elapsed_ / mTime, 1.0f) : 1.0f);
+    float progress = mTime > 0 ? std::min(elapsed_ / mTime, 1.0f) : 1.0f;
+    show(progress);
+    // The ring has faded out: the copy goes, so the effects spawned by a long drag don't pile up.
+    if (progress >= 1) world().destroy(object());
 }
 
 void EffRipple::show(float progress) {

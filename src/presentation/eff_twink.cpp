@@ -15,6 +15,9 @@ void EffTwink::describe(TypeBuilder<EffTwink>& t) {
 void EffTwink::start() {
     mImg = object().getComponent<Image>();
     if (!mImg) log::warn("EffTwink on '" + object().name + "' has no image to twinkle");
+    if (anMin > anMax)
+        log::error("EffTwink on '" + object().name + "': anMin " + std::to_string(anMin) + " is above anMax " +
+                   std::to_string(anMax) + ", so the alpha flickers instead of swinging");
     isToUp = false;
     mAnpha = mImg ? mImg->color.a : 1;
 }

@@ -15,11 +15,7 @@ void NotificationsManager::awake() {
     object().keepAcrossScenes = true;
 }
 
-void NotificationsManager::start() {
-    // Some phones refuse posts to a channel that does not exist yet, so it is made first.
-    if (NotificationService* s = world().system<NotificationService>()) s->registerChannel(channel());
-    ShowNotifications();
-}
+void NotificationsManager::start() { ShowNotifications(); }
 
 Notification NotificationsManager::reminder() {
     Notification n;
@@ -29,15 +25,6 @@ Notification NotificationsManager::reminder() {
     n.largeIcon = "icon_1";
     n.color = {0.96f, 0.416f, 0.165f, 1.0f};
     return n;
-}
-
-NotificationChannel NotificationsManager::channel() {
-    NotificationChannel c;
-    c.id = kChannel;
-    c.name = "Reminders";
-    c.description = "Now and then, a reminder that levels are waiting for you.";
-    c.importance = ChannelImportance::Default;
-    return c;
 }
 
 void NotificationsManager::ShowNotifications() {

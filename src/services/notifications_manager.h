@@ -13,6 +13,8 @@ class NotificationsManager : public Component {
 public:
     static inline Handle<NotificationsManager> instance;
 
+    /// The channel the reminders are posted to. The notification backend registers it from the
+    /// settings file ("notificationChannels"), with the name and importance the player sees.
     static constexpr const char* kChannel = "notify_1";
     /// Hours from now: 1, 2 and 3 days; 1, 2 and 3 weeks; 4 and 8 weeks.
     static constexpr std::array<int, 8> kDelayHours{24, 48, 72, 168, 336, 504, 672, 1344};
@@ -26,8 +28,6 @@ public:
 
     /// The reminder every one of the eight carries (the fire time is left to the caller).
     static Notification reminder();
-    /// The channel the reminders are posted to, as the player sees it in the system settings.
-    static NotificationChannel channel();
 };
 
 } // namespace qv

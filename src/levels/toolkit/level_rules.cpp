@@ -1,16 +1,34 @@
 #include "levels/toolkit/level_rules.h"
 #include "core/control_games.h"
+#include "platform/engine/log.h"
 
 namespace qv {
 
 bool playing() { return ControlGames::inS == ControlGames::GAMES_PLAY; }
 
+namespace {
+
+ControlGames* statusOwner(const char* report) {
+    ControlGames* games = ControlGames::mGames.get();
+    if (!games) log::error(std::string("a level reported ") + report + " with no ControlGames alive; nothing follows");
+    return games;
+}
+
+ControlAudioS* levelSounds(int clip) {
+    ControlAudioS* audio = ControlAudioS::mAudio.get();
+    if (!audio)
+        log::warn("level sound " + std::to_string(clip) + " asked for, but the level template carries no ControlAudioS");
+    return audio;
+}
+
+} // namespace
+
 void reportWin() {
-    if (ControlGames* games = ControlGames::mGames.get()) games->sendStatusWin();
+    if (ControlGames* games = statusOwner("a win")) games->sendStatusWin();
 }
 
 void reportLose() {
-    if (ControlGames* games = ControlGames::mGames.get()) games->sendStatusLose();
+    if (ControlGames* games = statusOwner("a loss")) games->sendStatusLose();
 }
 
 ContactOutcome contactOutcome(const std::string& tag) {
@@ -27,11 +45,11 @@ ContactOutcome reportContact(const Contact& contact) {
 }
 
 void levelSound0() {
-    if (ControlAudioS* audio = ControlAudioS::mAudio.get()) audio->btnSound0();
+    if (ControlAudioS* audio = levelSounds(0)) audio->btnSound0();
 }
 
 void levelSound1() {
-    if (ControlAudioS* audio = ControlAudioS::mAudio.get()) audio->btnSound1();
+    if (ControlAudioS* audio = levelSounds(1)) audio->btnSound1();
 }
 
 } // namespace qv

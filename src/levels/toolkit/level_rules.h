@@ -14,10 +14,10 @@ namespace qv {
 bool playing();
 
 /// Reports the win through ControlGames::mGames (win sound, "Ends" 0.8 s later). Does not
-/// look at the status; nothing happens when no ControlGames is alive.
+/// look at the status; with no ControlGames alive it logs an error and does nothing else.
 void reportWin();
 /// Reports the loss through ControlGames::mGames (the level again 1 s later). Does not look
-/// at the status; nothing happens when no ControlGames is alive.
+/// at the status; with no ControlGames alive it logs an error and does nothing else.
 void reportLose();
 
 /// What a contact with an object of a given tag decides.
@@ -32,7 +32,8 @@ ContactOutcome contactOutcome(const std::string& tag);
 ContactOutcome reportContact(const Contact& contact);
 
 /// Level sound 0 and level sound 1: the first and second clip of the level's own sound
-/// player (ControlAudioS); silent when the level has none or sound is switched off.
+/// player (ControlAudioS); silent while sound is switched off. A level without a player
+/// plays nothing and the log says so.
 void levelSound0();
 void levelSound1();
 

@@ -17,12 +17,8 @@ TEST(NotificationsTest, OneStartSchedulesEightRemindersFromNow) {
     w.notifications.clock = kTenOnDayD;
     ASSERT_TRUE(w.start());
 
-    ASSERT_EQ(w.notifications.channels.size(), 1u);
-    EXPECT_EQ(w.notifications.channels[0].id, "notify_1");
-    EXPECT_EQ(w.notifications.channels[0].name, "Reminders");
-    EXPECT_EQ(w.notifications.channels[0].importance, ChannelImportance::Default);
-    EXPECT_FALSE(w.notifications.channels[0].description.empty());
-    EXPECT_EQ(w.notifications.refused, 0) << "the channel must exist before the first post";
+    EXPECT_EQ(w.notifications.channels.size(), 1u) << "the component registers no channel of its own";
+    EXPECT_EQ(w.notifications.refused, 0);
 
     const int dayOffsets[] = {1, 2, 3, 7, 14, 21, 28, 56};
     ASSERT_EQ(w.notifications.kept.size(), 8u);
@@ -41,6 +37,16 @@ TEST(NotificationsTest, OneStartSchedulesEightRemindersFromNow) {
         EXPECT_FLOAT_EQ(s.notification.color.b, 0.165f);
         EXPECT_FLOAT_EQ(s.notification.color.a, 1.0f);
     }
+}
+
+TEST(NotificationsTest, WithoutTheChannelEveryReminderIsRefusedAndTheLogSaysSo) {
+    ServicesWorld w{"notify-nochannel"};
+    w.notifications.registered.clear();  // a backend whose settings name no channel
+    LogCapture log;
+    ASSERT_TRUE(w.start());
+    EXPECT_TRUE(w.notifications.kept.empty());
+    EXPECT_EQ(w.notifications.refused, 8);
+    EXPECT_EQ(log.count("8 of 8 reminders could not be scheduled"), 1);
 }
 
 TEST(NotificationsTest, EachStartAddsEightMoreAndKeepsTheEarlierOnes) {

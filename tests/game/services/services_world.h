@@ -2,6 +2,7 @@
 // A game runtime whose advert, analytics and notification services are the fakes, with the
 // services' own settings file and scenes in front of the content path.
 #include "game/services/fake_services.h"
+#include "platform/sdk/service_settings.h"
 #include "support/game_fixture.h"
 #include <string>
 
@@ -9,7 +10,12 @@ namespace qv::test {
 
 class ServicesWorld {
 public:
-    explicit ServicesWorld(const std::string& name) : f(name) { plugIn(); }
+    explicit ServicesWorld(const std::string& name) : f(name) {
+        plugIn();
+        // As the notification backend does when it is built: the app's channels, from the settings.
+        for (const NotificationChannel& c : readServiceSettings(f.world().content()).channels)
+            notifications.registerChannel(c);
+    }
 
     /// The start scene: the three service components, the progress store and the dialogs they pay through.
     bool start() { return f.scene("ServicesStart"); }

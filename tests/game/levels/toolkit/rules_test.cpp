@@ -1,10 +1,13 @@
 // The status gate, the contact rule, reporting the outcome and the self-destroying pieces,
 // on pieces placed on a board.
 #include "toolkit_fixture.h"
+#include "platform/engine/random.h"
+#include <set>
 
 namespace qv {
 namespace {
 
+using test::LogCapture;
 using test::ProbeButton;
 using Rules = test::ToolkitBoard;
 
@@ -52,10 +55,51 @@ TEST_F(Rules, ReportsAreSafeWithoutTheStatusOwner) {
     f.world().destroy(*f.world().find("Canvas/Keep"));
     f.frames(1);
     ASSERT_EQ(ControlGames::mGames.get(), nullptr);
+    LogCapture log;
     reportWin();
     reportLose();
     EXPECT_EQ(reportContact({nullptr, "win"}), ContactOutcome::Win);
     EXPECT_EQ(ControlGames::inS, ControlGames::GAMES_PLAY);
+    EXPECT_EQ(log.count("reported a win with no ControlGames"), 2) << "a lost report is not silent";
+    EXPECT_EQ(log.count("reported a loss with no ControlGames"), 1);
+}
+
+TEST_F(Rules, ALevelSoundWithoutAPlayerSaysSo) {
+    ASSERT_EQ(ControlAudioS::mAudio.get(), nullptr);
+    LogCapture log;
+    levelSound0();
+    levelSound1();
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_EQ(log.count("carries no ControlAudioS"), 2);
+}
+
+TEST_F(Rules, RandomChoicesStayInTheirBoundsAndFaultsAreLogged) {
+    World& w = f.world();
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i) drawn.insert(randomInt(w, 0, 4));
+    EXPECT_EQ(drawn, (std::set<int>{0, 1, 2, 3})) << "the upper bound is excluded";
+    for (int i = 0; i < 200; ++i) {
+        float r = randomReal(w, -1.5f, 2.5f);
+        ASSERT_GE(r, -1.5f);
+        ASSERT_LE(r, 2.5f);
+    }
+    {
+        LogCapture log;
+        EXPECT_EQ(randomReal(w, 2, 2), 2) << "both bounds included: a one-point range is fine";
+        EXPECT_TRUE(log.lines.empty());
+    }
+    struct Case { const char* what; bool generator; int lo, hi; float rlo, rhi; };
+    for (const Case& c : {Case{"empty range", true, 3, 3, 5, 4}, Case{"no generator", false, 3, 9, 5, 6}}) {
+        SCOPED_TRACE(c.what);
+        Random* random = w.system<Random>();
+        if (!c.generator) w.provide<Random>(nullptr);
+        LogCapture log;
+        EXPECT_EQ(randomInt(w, c.lo, c.hi), c.lo);
+        EXPECT_EQ(randomReal(w, c.rlo, c.rhi), c.rlo);
+        EXPECT_EQ(log.count("randomInt"), 1);
+        EXPECT_EQ(log.count("randomReal"), 1);
+        w.provide<Random>(random);
+    }
 }
 
 TEST_F(Rules, ASelfDestroyingPieceGoesWithTheButtonSoundWhateverTheStatus) {

@@ -1,5 +1,6 @@
 #include "platform/sdk/wall_clock.h"
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace qv {
@@ -30,9 +31,11 @@ std::string isoLocal(WallTime t) {
     char date[32], zone[8];
     std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &tm);
     std::strftime(zone, sizeof zone, "%z", &tm);  // "+0100"
-    std::string z = zone;
-    if (z.size() == 5) z.insert(3, ":");
-    return date + z;
+    // "+0100" is written "+01:00", as ISO 8601 has it.
+    char text[48];
+    if (std::strlen(zone) == 5) std::snprintf(text, sizeof text, "%s%.3s:%s", date, zone, zone + 3);
+    else std::snprintf(text, sizeof text, "%s%s", date, zone);
+    return text;
 }
 
 std::string readableLocal(WallTime t) {

@@ -53,12 +53,8 @@ void ControlGames::sendStatusLose() {
     invoke("replayScene", 1.0f);
 }
 
-void ControlGames::replayScene() {
-    if (auto* scenes = ControlScene::mControl.get()) scenes->sendScene("Games");
-}
+void ControlGames::replayScene() { requestScene("Games"); }
 
-void ControlGames::sendSceneBonus() {
-    if (auto* scenes = ControlScene::mControl.get()) scenes->sendScene("Ends");
-}
+void ControlGames::sendSceneBonus() { requestScene("Ends"); }
 
 } // namespace qv

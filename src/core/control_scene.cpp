@@ -32,4 +32,8 @@ void ControlScene::sendScene(const std::string& mTS) {
     world().requestScene(mTS);
 }
 
+void requestScene(const std::string& name) {
+    if (ControlScene* scenes = ControlScene::mControl.get()) scenes->sendScene(name);
+}
+
 } // namespace qv

@@ -27,4 +27,7 @@ public:
     void sendScene(const std::string& mTS);
 };
 
+/// Asks the live scene switcher for `name`; a world without one (a bare test) changes nothing.
+void requestScene(const std::string& name);
+
 } // namespace qv

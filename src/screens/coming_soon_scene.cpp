@@ -17,7 +17,7 @@ void ComingSoonScene::start() {
 
 void ComingSoonScene::btnBack() {
     buttonSound();
-    if (auto* scene = ControlScene::mControl.get()) scene->sendScene("Maps");
+    requestScene("Maps");
 }
 
 } // namespace qv

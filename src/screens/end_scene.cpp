@@ -18,7 +18,7 @@ void EndScene::describe(TypeBuilder<EndScene>& t) {
 void EndScene::start() {
     ControlData* data = ControlData::mData.get();
     if (isBonus) {
-        if (Text* bonus = mTextBonus.get()) bonus->text = "+" + std::to_string(ControlData::mCoinBonus);
+        if (Text* bonus = mTextBonus.get()) bonus->text = std::string("+").append(std::to_string(ControlData::mCoinBonus));
         if (data) data->addCoin(ControlData::mCoinBonus);
     } else {
         if (Image* coins = mImgCoins.get()) coins->object().setActive(false);

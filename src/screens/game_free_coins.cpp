@@ -4,6 +4,7 @@
 #include "platform/engine/world.h"
 #include "screens/game_hint.h"
 #include "screens/game_skip.h"
+#include "screens/screen_common.h"
 #include "services/ads_manager.h"
 
 namespace qv {
@@ -31,10 +32,7 @@ void GameFreeCoins::start() {
     object().setActive(false);
 }
 
-void GameFreeCoins::callActive() {
-    object().setActive(true);
-    world().setTimeScale(0);
-}
+void GameFreeCoins::callActive() { openDialog(*this); }
 
 void GameFreeCoins::btnAds() {
     if (AdsManager* ads = AdsManager::Instance.get()) ads->showRewardAdsVideo(2);

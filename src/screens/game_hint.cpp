@@ -5,17 +5,10 @@
 #include "platform/engine/world.h"
 #include "presentation/control_audio.h"
 #include "screens/game_free_coins.h"
+#include "screens/screen_common.h"
 #include "services/ads_manager.h"
 
 namespace qv {
-
-namespace {
-
-void requestScene(const char* name) {
-    if (auto* scenes = ControlScene::mControl.get()) scenes->sendScene(name);
-}
-
-} // namespace
 
 void GameHint::describe(TypeBuilder<GameHint>& t) {
     t.field("mTextCoinHints", &GameHint::mTextCoinHints)
@@ -31,10 +24,7 @@ void GameHint::start() {
     object().setActive(false);
 }
 
-void GameHint::callActive() {
-    object().setActive(true);
-    world().setTimeScale(0);
-}
+void GameHint::callActive() { openDialog(*this); }
 
 void GameHint::btnClose() {
     buttonSound();

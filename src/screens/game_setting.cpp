@@ -4,16 +4,9 @@
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "presentation/control_audio.h"
+#include "screens/screen_common.h"
 
 namespace qv {
-
-namespace {
-
-void requestScene(const char* name) {
-    if (auto* scenes = ControlScene::mControl.get()) scenes->sendScene(name);
-}
-
-} // namespace
 
 void GameSetting::describe(TypeBuilder<GameSetting>& t) {
     t.field("mImageMusicOn", &GameSetting::mImageMusicOn)
@@ -38,10 +31,7 @@ void GameSetting::start() {
 
 void GameSetting::onEnable() { refreshSwitches(); }
 
-void GameSetting::callActive() {
-    object().setActive(true);
-    world().setTimeScale(0);
-}
+void GameSetting::callActive() { openDialog(*this); }
 
 void GameSetting::btnCloseDialog() {
     buttonSound();
@@ -80,9 +70,6 @@ void GameSetting::btnExits() {
     world().quit();
 }
 
-void GameSetting::refreshSwitches() {
-    if (Image* music = mImgMusic.get()) music->sprite = ControlAudio::inMusic == 1 ? mImageMusicOn : mImageMusicOff;
-    if (Image* sound = mImgSound.get()) sound->sprite = ControlAudio::inSound == 1 ? mImageSoundOn : mImageSoundOff;
-}
+void GameSetting::refreshSwitches() { drawSwitches(*this); }
 
 } // namespace qv

@@ -5,6 +5,7 @@
 #include "platform/engine/world.h"
 #include "presentation/control_audio.h"
 #include "screens/game_free_coins.h"
+#include "screens/screen_common.h"
 
 namespace qv {
 
@@ -22,10 +23,7 @@ void GameSkip::start() {
     object().setActive(false);
 }
 
-void GameSkip::callActive() {
-    object().setActive(true);
-    world().setTimeScale(0);
-}
+void GameSkip::callActive() { openDialog(*this); }
 
 void GameSkip::btnClose() {
     buttonSound();
@@ -49,8 +47,7 @@ void GameSkip::btnBuyCoins() {
     isActive = false;
     data->addCoin(-ControlData::mSkipCoin);
     data->setLvSkip(data->mLv);
-    data->mLv += 1;
-    scenes->sendScene(data->mLv > ControlData::mLvMax ? "ComingSoon" : "Games");
+    moveToNextLevel(*data);
 }
 
 } // namespace qv

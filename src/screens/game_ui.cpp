@@ -8,6 +8,7 @@
 #include "screens/game_hint.h"
 #include "screens/game_setting.h"
 #include "screens/game_skip.h"
+#include "screens/screen_common.h"
 #include "services/ads_manager.h"
 
 namespace qv {
@@ -17,10 +18,6 @@ namespace {
 // The heads-up buttons answer only while the level is being played: not while the board
 // is still loading, and not once the level is won or lost.
 bool playing() { return ControlGames::inS == ControlGames::GAMES_PLAY; }
-
-void requestScene(const char* name) {
-    if (auto* scenes = ControlScene::mControl.get()) scenes->sendScene(name);
-}
 
 } // namespace
 
@@ -83,8 +80,7 @@ void GameUI::btnSkip() {
     // scene request is sure to be taken.
     ControlScene* scenes = ControlScene::mControl.get();
     if (!scenes || scenes->mTimeScene >= 0) return;
-    data->mLv += 1;
-    scenes->sendScene(data->mLv > ControlData::mLvMax ? "ComingSoon" : "Games");
+    moveToNextLevel(*data);
 }
 
 void GameUI::btnHints() {

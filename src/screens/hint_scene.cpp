@@ -37,7 +37,7 @@ void HintScene::start() {
 
 void HintScene::btnBack() {
     buttonSound();
-    if (auto* scenes = ControlScene::mControl.get()) scenes->sendScene("Games");
+    requestScene("Games");
 }
 
 } // namespace qv

@@ -31,10 +31,14 @@ void MapsScene::start() {
     for (int level = 1; level <= ControlData::mLvMax; ++level) {
         Object* copy = world().instantiate(mMapsBtn, content);
         MapsBtn* btn = copy ? copy->getComponent<MapsBtn>() : nullptr;
+        // Named by level so that scripts and tests can find a button: "Level07".
+        if (copy) copy->name = "Level" + MapsBtn::label(level);
         if (btn) btn->setButton(level);
         else log::error("MapsScene: the level button template '" + mMapsBtn.path + "' gave no MapsBtn");
         if (data && data->getLvStatus(level) >= ControlData::LV_PLAY) highest = level;
     }
+    // Past row eight the offset runs beyond the end of the content; the scroll view then
+    // keeps the last rows at the bottom of the view instead of showing an empty screen.
     Vec2 pos = content->anchoredPosition();
     content->setAnchoredPosition({pos.x, static_cast<float>(scrollFor(highest))});
 }

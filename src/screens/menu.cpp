@@ -12,7 +12,7 @@ void Menu::describe(TypeBuilder<Menu>& t) {
 
 void Menu::btnPlay() {
     buttonSound();
-    if (auto* scene = ControlScene::mControl.get()) scene->sendScene("Maps");
+    requestScene("Maps");
 }
 
 void Menu::btnSetting() {

@@ -1,5 +1,6 @@
 #pragma once
-// The main menu's screen: its two controls lead to the map and open the settings dialog.
+// The main menu's screen. A scene can only bind its controls to a component's handlers, so
+// the two controls that lead to the map and open the settings dialog live here.
 #include "platform/engine/component.h"
 #include "platform/engine/registry.h"
 

@@ -4,6 +4,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "presentation/control_audio.h"
+#include "screens/screen_common.h"
 
 namespace qv {
 
@@ -30,10 +31,7 @@ void MenuSetting::onEnable() { refresh(); }
 
 void MenuSetting::show() { object().setActive(true); }
 
-void MenuSetting::refresh() {
-    if (Image* music = mImgMusic.get()) music->sprite = ControlAudio::inMusic == 1 ? mImageMusicOn : mImageMusicOff;
-    if (Image* sound = mImgSound.get()) sound->sprite = ControlAudio::inSound == 1 ? mImageSoundOn : mImageSoundOff;
-}
+void MenuSetting::refresh() { drawSwitches(*this); }
 
 void MenuSetting::btnExits() {
     buttonSound();

@@ -57,12 +57,12 @@ void RateScene::sendRate() {
     setRate();
     // A missing or refused address is logged; the player still goes on to the level.
     if (std::string url = storeUrl(world()); !url.empty()) openUrl(world(), url);
-    if (auto* scene = ControlScene::mControl.get()) scene->sendScene("Games");
+    requestScene("Games");
 }
 
 void RateScene::btnCancel() {
     buttonSound();
-    if (auto* scene = ControlScene::mControl.get()) scene->sendScene("Games");
+    requestScene("Games");
 }
 
 } // namespace qv

@@ -2,6 +2,8 @@
 #include "core/control_data.h"
 #include "screens/end_scene.h"
 #include "support/game_fixture.h"
+#include <nlohmann/json.hpp>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -9,13 +11,22 @@ namespace {
 struct Progress : ::testing::Test {
     test::GameFixture f{"progress"};
     ControlData* data = nullptr;
+    std::vector<nlohmann::json> events;
     void SetUp() override {
+        f.world().trace().listener = [this](const nlohmann::json& e) { events.push_back(e); };
         ASSERT_TRUE(f.scene("CoreKeep"));
         data = ControlData::mData.get();
         ASSERT_NE(data, nullptr);
         EndScene::isBonus = false;
     }
     int stored(const std::string& key) { return f.store().getInt(key, -1); }
+    /// The level events sent to analytics, by their value.
+    std::vector<int> levelEvents() {
+        std::vector<int> out;
+        for (const auto& e : events)
+            if (e.value("event", "") == "analytics_event" && e.value("name", "") == "LEVELS") out.push_back(e.value("value", -1));
+        return out;
+    }
 };
 
 TEST_F(Progress, AFreshInstallHasLevelOnePlayableAndNothingElse) {
@@ -36,10 +47,12 @@ TEST_F(Progress, TheFirstWinRaisesTheBonusAndUnlocksTheNextLevel) {
     EXPECT_EQ(stored("lv5"), ControlData::LV_WIN);
     EXPECT_EQ(stored("lv6"), ControlData::LV_PLAY);
     EXPECT_TRUE(EndScene::isBonus);
+    EXPECT_EQ(levelEvents(), std::vector<int>{5});
 
     EndScene::isBonus = false;
     data->setLvWin(5);
     EXPECT_FALSE(EndScene::isBonus) << "a second win earns no bonus";
+    EXPECT_EQ(levelEvents(), std::vector<int>{5}) << "nor a second analytics event";
     EXPECT_EQ(stored("lv5"), ControlData::LV_WIN);
     EXPECT_EQ(stored("lv6"), ControlData::LV_PLAY);
 }

@@ -72,6 +72,8 @@ TEST_F(SceneFlow, AWinPlaysRecordsAndAsksForTheEndScreenLater) {
     ControlData::mData->mLv = 3;
     ControlGames::inS = ControlGames::GAMES_PLAY;
     games->sendStatusWin();
+    EXPECT_EQ(count("sound_played"), 1);
+    EXPECT_EQ(events.front().value("clip", ""), "sounds/win") << "the win sound comes first";
     EXPECT_EQ(ControlGames::inS, ControlGames::GAMES_WIN);
     EXPECT_EQ(f.store().getInt("lv3", 0), ControlData::LV_WIN);
     f.seconds(0.75f);

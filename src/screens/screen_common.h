@@ -1,0 +1,25 @@
+#pragma once
+// Small pieces of behaviour that several screens and dialogs share, written once.
+#include "presentation/control_audio.h"
+#include "platform/ui/image.h"
+
+namespace qv {
+
+class Component;
+class ControlData;
+
+/// Shows a dialog's object, then stops the game clock; the game status stays as it is.
+void openDialog(Component& dialog);
+
+/// Moves the current level on by one and asks for it, or for the closing screen past the
+/// last level. Callers test the scene guard first, so the level never moves without its scene.
+void moveToNextLevel(ControlData& data);
+
+/// Draws a settings dialog's music and sound pictures from the two switches as they stand.
+template <class Dialog>
+void drawSwitches(Dialog& d) {
+    if (Image* music = d.mImgMusic.get()) music->sprite = ControlAudio::inMusic == 1 ? d.mImageMusicOn : d.mImageMusicOff;
+    if (Image* sound = d.mImgSound.get()) sound->sprite = ControlAudio::inSound == 1 ? d.mImageSoundOn : d.mImageSoundOff;
+}
+
+} // namespace qv

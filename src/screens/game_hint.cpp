@@ -46,6 +46,11 @@ void GameHint::btnHintsCoins() {
         if (GameFreeCoins* coins = GameFreeCoins::mCoin.get()) coins->object().setActive(true);
         return;
     }
+    // The scene guard can still be running here (the dialog stops the clock it counts on, so a
+    // dialog opened just after the level loaded holds it): the hint screen would be refused,
+    // and the coins must not be taken for a hint that does not open.
+    ControlScene* scenes = ControlScene::mControl.get();
+    if (!scenes || scenes->mTimeScene >= 0) return;
     data->addCoin(-ControlData::mHintCoin);
     data->setLvHints(data->mLv);
     requestScene("Hint");

@@ -220,9 +220,12 @@ std::shared_ptr<const Template> TemplateLoader::load(const std::string& resource
     auto t = std::make_shared<Template>();
     t->resource = resource;
     t->file = *file;
-    t->root = json::parse(bytes ? *bytes : std::string(), nullptr, false);
-    if (t->root.is_discarded()) {
-        if (error) *error = *file + ": not valid JSON";
+    try {
+        t->root = json::parse(bytes ? *bytes : std::string());
+    } catch (const json::exception& e) {
+        // The parser's own words say where: "syntax error while parsing object - unexpected
+        // end of input; expected '}'" with the line and column.
+        if (error) *error = *file + ": not valid JSON: " + e.what();
         return nullptr;
     }
     cache_[resource] = t;

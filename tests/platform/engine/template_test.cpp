@@ -87,7 +87,7 @@ TEST_P(BrokenTemplates, AreRefusedWithOneMessageNamingFileAndPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BrokenTemplates, ::testing::Values(
-    BrokenCase{R"({"name": "x",)", "Broken.json", "not valid JSON"},
+    BrokenCase{R"({"name": "x",)", "Broken.json", "not valid JSON: [json.exception.parse_error.101] parse error at line 1, column 14"},
     BrokenCase{R"({"components": [{"type": "Nope"}]})", "/components/0", "unknown component 'Nope'"},
     BrokenCase{R"({"components": [{"label": "x"}]})", "/components/0", "needs a \"type\""},
     BrokenCase{R"({"components": [{"type": "Recorder", "sped": 1}]})", "/components/0/sped", "unknown field 'sped'"},

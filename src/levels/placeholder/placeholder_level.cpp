@@ -1,17 +1,17 @@
 #include "levels/placeholder/placeholder_level.h"
-#include "core/control_games.h"
 #include "game_types.h"
+#include "levels/toolkit/level_rules.h"
 
 namespace qv {
 
 void PlaceholderLevel::btnWin() {
-    if (ControlGames::inS != ControlGames::GAMES_PLAY) return;
-    if (auto* games = ControlGames::mGames.get()) games->sendStatusWin();
+    if (!playing()) return;
+    reportWin();
 }
 
 void PlaceholderLevel::btnLose() {
-    if (ControlGames::inS != ControlGames::GAMES_PLAY) return;
-    if (auto* games = ControlGames::mGames.get()) games->sendStatusLose();
+    if (!playing()) return;
+    reportLose();
 }
 
 void registerPlaceholderTypes(Registry& registry) { registry.add<PlaceholderLevel>("PlaceholderLevel"); }

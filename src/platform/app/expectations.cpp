@@ -25,6 +25,19 @@ std::string formatPoint(Vec2 p) {
     return buf;
 }
 
+// The words of "@PATH X,Y [TOLERANCE]", where the point is `what`.
+std::function<std::string(const std::vector<std::string>&)> objectPointTolerance(const std::string& what) {
+    return [what](const std::vector<std::string>& a) {
+        if (auto err = objectArg(a[0]); !err.empty()) return err;
+        if (!parseScriptPoint(a[1])) return "expected " + what + " x,y, got '" + a[1] + "'";
+        if (a.size() == 3) {
+            auto tol = parseScriptNumber(a[2]);
+            if (!tol || *tol <= 0) return "expected a tolerance above 0, got '" + a[2] + "'";
+        }
+        return std::string();
+    };
+}
+
 } // namespace
 
 void addPlatformExpectations(Expectations& e) {
@@ -53,15 +66,7 @@ void addPlatformExpectations(Expectations& e) {
         return o->activeInHierarchy() ? "the object is active" : std::string();
     }});
     e.add("near", {"near @PATH X,Y [TOLERANCE]", 2, 3,
-                   [](const std::vector<std::string>& a) {
-        if (auto err = objectArg(a[0]); !err.empty()) return err;
-        if (!parseScriptPoint(a[1])) return "expected a script point x,y, got '" + a[1] + "'";
-        if (a.size() == 3) {
-            auto tol = parseScriptNumber(a[2]);
-            if (!tol || *tol <= 0) return "expected a tolerance above 0, got '" + a[2] + "'";
-        }
-        return std::string();
-    },
+                   objectPointTolerance("a script point"),
                    [](ScriptHost& host, const std::vector<std::string>& a) {
         Object* o = objectAt(host, a[0]);
         if (!o) return std::string("there is no such object");
@@ -72,15 +77,7 @@ void addPlatformExpectations(Expectations& e) {
         return "its centre is at " + formatPoint(at);
     }});
     e.add("anchored", {"anchored @PATH X,Y [TOLERANCE]", 2, 3,
-                       [](const std::vector<std::string>& a) {
-        if (auto err = objectArg(a[0]); !err.empty()) return err;
-        if (!parseScriptPoint(a[1])) return "expected a position x,y, got '" + a[1] + "'";
-        if (a.size() == 3) {
-            auto tol = parseScriptNumber(a[2]);
-            if (!tol || *tol <= 0) return "expected a tolerance above 0, got '" + a[2] + "'";
-        }
-        return std::string();
-    },
+                       objectPointTolerance("a position"),
                        [](ScriptHost& host, const std::vector<std::string>& a) {
         Object* o = objectAt(host, a[0]);
         if (!o) return std::string("there is no such object");

@@ -1,4 +1,5 @@
 #include "platform/store/preferences.h"
+#include "platform/store/durable_file.h"
 #include "platform/engine/log.h"
 #include "platform/engine/trace.h"
 #include <nlohmann/json.hpp>
@@ -68,27 +69,6 @@ bool parseValues(const std::string& text, std::map<std::string, int>& out, std::
     return true;
 }
 
-std::string timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
-
-bool fsyncFolder(const std::string& file) {
-    fs::path dir = fs::path(file).parent_path();
-    if (dir.empty()) dir = ".";
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    int saved = errno;
-    ::close(fd);
-    errno = saved;
-    return ok;
-}
-
 } // namespace
 
 PreferencesStore::PreferencesStore(std::string filePath, Trace* trace) : path_(std::move(filePath)), trace_(trace) {
@@ -127,20 +107,17 @@ void PreferencesStore::load() {
 }
 
 bool PreferencesStore::setAsideBroken(const std::string& why) {
-    const std::string base = path_ + ".broken-" + timestamp();
-    std::string aside = base;
-    std::error_code ec;
-    for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = base + "-" + std::to_string(n);
-    if (std::rename(path_.c_str(), aside.c_str()) != 0) {
+    std::string moveError;
+    auto aside = setFileAside(path_, moveError);
+    if (!aside) {
         // Saving over a file we could neither read nor move would destroy it.
         blocked_ = true;
-        log::warn("preferences file '" + path_ + "' can't be read (" + why + ") nor set aside (" + errnoText() +
+        log::warn("preferences file '" + path_ + "' can't be read (" + why + ") nor set aside (" + moveError +
                   "); starting from defaults, and saves are off so the file is kept");
         return false;
     }
-    fsyncFolder(path_);
-    setAside_ = aside;
-    log::warn("preferences file '" + path_ + "' can't be read (" + why + "); kept it as '" + aside +
+    setAside_ = *aside;
+    log::warn("preferences file '" + path_ + "' can't be read (" + why + "); kept it as '" + setAside_ +
               "' and started from defaults");
     return true;
 }
@@ -157,24 +134,8 @@ bool PreferencesStore::save() {
     } catch (const json::exception& e) {
         return fail(e.what());
     }
-    const std::string tmp = path_ + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return fail("creating '" + tmp + "': " + errnoText());
-    bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
-                   ::fsync(::fileno(f)) == 0;
-    std::string writeError = written ? "" : errnoText();
-    if (std::fclose(f) != 0 && written) { written = false; writeError = errnoText(); }
-    if (!written) {
-        std::remove(tmp.c_str());
-        return fail("writing '" + tmp + "': " + writeError);
-    }
-    if (std::rename(tmp.c_str(), path_.c_str()) != 0) {
-        std::string e = errnoText();
-        std::remove(tmp.c_str());
-        return fail("renaming '" + tmp + "': " + e);
-    }
-    // Without this the rename itself may not survive a power loss.
-    if (!fsyncFolder(path_)) return fail("flushing its folder: " + errnoText());
+    std::string why;
+    if (!writeFileDurably(path_, text, why)) return fail(why);
     if (trace_) trace_->emit("store_saved", {{"keys", values_.size()}});
     return true;
 }

@@ -1,4 +1,5 @@
 #include "platform/sdk/desktop/notification_file.h"
+#include "platform/store/durable_file.h"
 #include "platform/sdk/service_settings.h"
 #include "platform/sdk/wall_clock.h"
 #include <nlohmann/json.hpp>
@@ -72,15 +73,6 @@ ScheduledNotification readScheduled(const json& j) {
     return s;
 }
 
-std::string timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
-
 } // namespace
 
 BookRead readNotificationBook(const std::string& path, NotificationBook& out, std::string& why,
@@ -113,14 +105,13 @@ BookRead readNotificationBook(const std::string& path, NotificationBook& out, st
         why = e.what();
     }
     if (!setAside) return BookRead::Unreadable;
-    const std::string base = path + ".broken-" + timestamp();
-    std::string aside = base;
-    for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = base + "-" + std::to_string(n);
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        why += "; it can't be set aside either (" + std::string(std::strerror(errno)) + ")";
+    std::string moveError;
+    auto aside = setFileAside(path, moveError);
+    if (!aside) {
+        why += "; it can't be set aside either (" + moveError + ")";
         return BookRead::Unreadable;
     }
-    setAsidePath = aside;
+    setAsidePath = *aside;
     return BookRead::SetAside;
 }
 
@@ -143,28 +134,7 @@ bool writeNotificationBook(const std::string& path, const NotificationBook& book
         why = e.what();
         return false;
     }
-    const std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) {
-        why = "creating '" + tmp + "': " + std::strerror(errno);
-        return false;
-    }
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
-              ::fsync(::fileno(f)) == 0;
-    std::string error = ok ? "" : std::strerror(errno);
-    if (std::fclose(f) != 0 && ok) {
-        ok = false;
-        error = std::strerror(errno);
-    }
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = std::string("renaming: ") + std::strerror(errno);
-    }
-    if (!ok) {
-        std::remove(tmp.c_str());
-        why = "writing '" + tmp + "': " + error;
-    }
-    return ok;
+    return writeFileDurably(path, text, why);
 }
 
 } // namespace qv

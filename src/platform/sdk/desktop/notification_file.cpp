@@ -3,14 +3,9 @@
 #include "platform/sdk/service_settings.h"
 #include "platform/sdk/wall_clock.h"
 #include <nlohmann/json.hpp>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace qv {
 namespace fs = std::filesystem;

@@ -8,6 +8,8 @@ void registerGameTypes(Registry& registry) {
     registerServiceTypes(registry);
     registerScreenTypes(registry);
     registerToolkitTypes(registry);
+    registerGuidedTypes(registry);
+    registerLogicTypes(registry);
     registerPlaceholderTypes(registry);
 }
 

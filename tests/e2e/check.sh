@@ -15,6 +15,7 @@
 #                    a start before the one that is checked (a restart, two starts)
 # In ARGS and FILE, @TMP@ is a fresh folder for this run, which is also the working folder
 # (a script's relative screenshot names land there). It is removed when all checks pass.
+# With QV_KEEP_SCREENSHOTS=DIR in the environment, the run's screenshots are copied to DIR first.
 set -uo pipefail
 exe="$1" want="$2"
 shift 2
@@ -73,6 +74,9 @@ if [ $failed -ne 0 ]; then
   [ -f "$tmp/trace.jsonl" ] && { echo "--- trace:"; cat "$tmp/trace.jsonl"; }
   echo "--- files kept in $tmp"
   exit 1
+fi
+if [ -n "${QV_KEEP_SCREENSHOTS:-}" ]; then
+  mkdir -p "$QV_KEEP_SCREENSHOTS" && find "$tmp" -maxdepth 1 -name '*.png' -exec cp {} "$QV_KEEP_SCREENSHOTS/" \;
 fi
 rm -rf "$tmp"
 exit 0

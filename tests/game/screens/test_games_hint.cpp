@@ -4,6 +4,7 @@
 #include "screens/hint_scene.h"
 #include "platform/app/back_key.h"
 #include "test_games_fixture.h"
+#include <filesystem>
 
 namespace qv::test {
 namespace {
@@ -107,27 +108,34 @@ TEST(GamesHint, HintScenePlacesThePictureOfTheCurrentLevel) {
 // A level without a hint picture yet (or with a broken one) explains itself instead of
 // showing an empty board, and the log names the file.
 TEST(GamesHint, HintSceneWithoutAPictureSaysSoAndStillLeadsBack) {
-    struct Case { const char* name; const char* file; };
-    for (Case c : {Case{"missing", nullptr}, Case{"refused", R"({"components": [{"type": "NoSuchThing"}]})"}}) {
+    // The game's own pictures come first in no case: a missing one is looked for on a level
+    // that has none in content/ yet, and a refused one shadows the real picture.
+    int missingLevel = 0;
+    for (int n = 62; n >= 1 && !missingLevel; --n)
+        if (!std::filesystem::exists(std::filesystem::path(QV_CONTENT) / "h" / ("GH" + std::to_string(n) + ".json")))
+            missingLevel = n;
+    struct Case { const char* name; int level; const char* file; };
+    for (Case c : {Case{"missing", missingLevel, nullptr}, Case{"refused", 5, R"({"components": [{"type": "NoSuchThing"}]})"}}) {
+        if (!c.level) continue;  // every level has its picture: nothing can be missing
         SCOPED_TRACE(c.name);
         LogCapture log;
         GamesFixture g;
-        g.addLevel(5);
-        if (c.file) g.addHintPicture(5, c.file);
-        g.data().mLv = 5;
+        g.addLevel(c.level);
+        if (c.file) g.addHintPicture(c.level, c.file);
+        g.data().mLv = c.level;
         g.scenes().sendScene("Hint");
         g.f.frames(2);
         ASSERT_EQ(g.world().sceneName(), "Hint");
         EXPECT_TRUE(g.active("Picture/NoHint"));
         EXPECT_EQ(g.text("Picture/NoHint"), "No hint for this level yet.");
-        EXPECT_GE(log.count("GH5.json"), 1);
+        EXPECT_GE(log.count("GH" + std::to_string(c.level) + ".json"), 1);
         EXPECT_EQ(g.count("hint_missing"), 1);
 
         g.f.seconds(1);
         g.tap("Top/BtnBack");
         g.f.frames(1);
         EXPECT_EQ(g.world().sceneName(), "Games");
-        EXPECT_EQ(g.data().mLv, 5);
+        EXPECT_EQ(g.data().mLv, c.level);
     }
 }
 

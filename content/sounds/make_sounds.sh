@@ -7,12 +7,8 @@
 #   music.ogg   a gentle tune that loops without a seam
 # Everything is mono at 22050 Hz to stay small.
 set -euo pipefail
-command -v sox >/dev/null || { echo "make_sounds.sh needs sox (apt-get install sox libsox-fmt-all)" >&2; exit 1; }
 cd "$(dirname "$0")"
-RATE=22050
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-F=(-r "$RATE" -c 1 -b 16)   # every file is mono 16-bit at RATE; written before each output name
+source sox_setup.sh
 
 # Frequency in Hz of a MIDI note number (60 = middle C).
 hz() { awk -v m="$1" 'BEGIN { printf "%.3f", 440 * 2 ^ ((m - 69) / 12) }'; }

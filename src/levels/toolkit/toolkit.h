@@ -9,6 +9,7 @@
 #include "levels/toolkit/level_random.h"
 #include "levels/toolkit/level_rules.h"
 #include "levels/toolkit/level_tweens.h"
+#include "levels/toolkit/obj_pass.h"
 #include "levels/toolkit/tutorial.h"
 #include "platform/engine/registry.h"
 #include "platform/physics/body.h"

@@ -1,5 +1,6 @@
 #include "game_types.h"
 #include "levels/toolkit/gs_destroy.h"
+#include "levels/toolkit/obj_pass.h"
 #include "platform/engine/registry.h"
 
 namespace qv {
@@ -9,6 +10,8 @@ void registerToolkitTypes(Registry& registry) {
     registry.add<GSDestroy>("GS1Destroy");
     registry.add<GSDestroy>("GS2Destroy");
     registry.add<GSDestroy>("GS7Destroy");
+    // The pass-code keypad any template may carry.
+    registry.add<ObjPass>("ObjPass");
 }
 
 } // namespace qv

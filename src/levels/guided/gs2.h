@@ -1,0 +1,76 @@
+#pragma once
+// Level 2, the car and the stone: the player lifts the stone off the road (it chases the
+// pointer while held and drops when let go), then presses the car, which drives right; its
+// first "win" or "lose" contact decides the level. A moving hand shows the lift, a still
+// hand the car.
+#include "levels/toolkit/toolkit.h"
+
+namespace qv {
+
+/// The car: drives right at a steady speed once pressed; the first "lose" contact stops it.
+class GS2Car : public Component {
+public:
+    /// Still reacts to contacts; cleared by the first one that decides.
+    bool isActive = true;
+    bool isMove = false;
+    /// Driving velocity, world units per second.
+    Vec2 mSpeed{2, 0};
+
+    static void describe(TypeBuilder<GS2Car>& t);
+    void start() override;
+
+    void btnGames();
+    void onContact(const Contact& contact) override;
+
+    void update(float dt) override;
+
+private:
+    Body* mRD = nullptr;
+};
+
+/// The stone: chases the held pointer with the grab offset, floating, and drops from rest.
+class GS2Move : public Component, public Drag {
+public:
+    /// Chase speed, world units per second.
+    float mSpeed = kChaseSpeed;
+    /// The last chase target, board units.
+    Vec2 mPosEnd;
+
+    static void describe(TypeBuilder<GS2Move>& t);
+    void start() override;
+
+    void mTouchBegan();
+    void mTouchEnd();
+
+    void update(float dt) override;
+
+private:
+    Object* mRT = nullptr;
+    Body* mRD2D = nullptr;
+};
+
+/// The level script: the tutorial steps from the lift of the stone to the press of the car.
+class GS2 : public Component {
+public:
+    Handle<Image> mObjCar;
+    Handle<Image> mObjStone;
+    Handle<GameHandMove> mGHM;
+    /// A still hand placed by the template at the car.
+    Handle<Object> mObjHand;
+
+    int mStep = -1;
+    /// World positions: the stone when step 0 began, the car when step 1 began.
+    Vec2 mPosStone;
+    Vec2 mPosCar;
+
+    static void describe(TypeBuilder<GS2>& t);
+    void start() override;
+
+    void sendStep0();
+    void sendStep1();
+    void sendStep2();
+
+    void update(float dt) override;
+};
+
+} // namespace qv

@@ -1,0 +1,106 @@
+#include "game/levels/toolkit/toolkit_fixture.h"
+#include "levels/toolkit/obj_pass.h"
+#include "platform/ui/text.h"
+#include "support/test_support.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace qv::test {
+namespace {
+
+// A three-wheel keypad showing 9 2 5, whose code is 0 2 6; each wheel's button turns it.
+struct ObjPassKeypad : ToolkitBoard {
+    ObjPass* pass = nullptr;
+
+    /// Places the keypad; `startOn` replaces its starting digits before its start-up runs.
+    void placeKeypad(std::vector<int> startOn = {}) {
+        Object* o = f.world().instantiate("toolkit/keypad", board);
+        ASSERT_NE(o, nullptr);
+        pass = o->getComponent<ObjPass>();
+        ASSERT_NE(pass, nullptr);
+        if (!startOn.empty()) pass->arrValue = startOn;
+        f.world().runStarts();
+    }
+    void turn(int wheel) { tap(*find("Keypad/Wheel" + std::to_string(wheel))); }
+    std::string shown(int wheel) { return find("Keypad/Wheel" + std::to_string(wheel) + "/Digit")->getComponent<Text>()->text; }
+    bool won() const { return ControlGames::inS == ControlGames::GAMES_WIN; }
+    int clicks() const {
+        int n = 0;
+        for (const auto& s : sounds) n += s == "presentation/sounds/level0";
+        return n;
+    }
+};
+
+TEST_F(ObjPassKeypad, EachPressTurnsItsWheelOnAndClicksAndNineWrapsToZero) {
+    placeKeypad();
+    EXPECT_EQ(shown(0) + shown(1) + shown(2), "925") << "start-up writes the starting digits";
+    turn(0);
+    EXPECT_EQ(pass->arrValue, (std::vector<int>{0, 2, 5}));
+    EXPECT_EQ(shown(0), "0") << "9 turns on to 0";
+    EXPECT_EQ(sounds, std::vector<std::string>{"presentation/sounds/level0"}) << "the click, and only the click";
+    for (int i = 0; i < 10; ++i) turn(1);
+    EXPECT_EQ(pass->arrValue[1], 2) << "ten presses bring a wheel back to its start";
+    EXPECT_EQ(shown(1), "2");
+    EXPECT_EQ(clicks(), 11);
+    EXPECT_FALSE(won());
+}
+
+TEST_F(ObjPassKeypad, TheCodeIsTestedAfterEveryPressOnAnyWheel) {
+    placeKeypad({0, 2, 5});  // one press from the code 0 2 6
+    turn(1);                 // a wheel that was right is turned off its digit
+    turn(2);
+    EXPECT_EQ(pass->arrValue, (std::vector<int>{0, 3, 6}));
+    EXPECT_FALSE(won()) << "every wheel counts, not only the one pressed";
+    for (int i = 0; i < 8; ++i) turn(1);
+    EXPECT_FALSE(won()) << "wheel 1 shows 1";
+    turn(1);
+    EXPECT_TRUE(won()) << "the press that brings the last wheel round wins";
+    EXPECT_EQ(sounds.back(), "presentation/sounds/win");
+}
+
+TEST_F(ObjPassKeypad, AKeypadStartingOnItsCodeIsWonOnlyByAPress) {
+    placeKeypad({0, 2, 6});
+    f.frames(30);
+    EXPECT_FALSE(won()) << "the code is only looked at after a press";
+    turn(0);
+    EXPECT_FALSE(won());
+    for (int i = 0; i < 9; ++i) turn(0);
+    EXPECT_TRUE(won());
+}
+
+TEST_F(ObjPassKeypad, APressOutsidePlayNeitherTurnsNorClicks) {
+    placeKeypad();
+    for (int status : {ControlGames::GAMES_BEGIN, ControlGames::GAMES_PAUSE, ControlGames::GAMES_WIN,
+                       ControlGames::GAMES_LOSE}) {
+        ControlGames::inS = status;
+        turn(2);
+        EXPECT_EQ(pass->arrValue[2], 5) << "status " << status;
+        EXPECT_EQ(shown(2), "5") << "status " << status;
+    }
+    EXPECT_TRUE(sounds.empty());
+}
+
+TEST_F(ObjPassKeypad, TemplateFaultsAreLoggedAndChangeNothing) {
+    LogCapture log;
+    Object* o = f.world().instantiate("toolkit/keypad", board);
+    ASSERT_NE(o, nullptr);
+    pass = o->getComponent<ObjPass>();
+    pass->arrAnswer = {0, 2};
+    pass->arrValue = {9, 12, 5};
+    f.world().runStarts();
+    EXPECT_EQ(log.count("arrAnswer has 2 digits for 3 wheels"), 1);
+    EXPECT_EQ(log.count("wheel 1 starts on 12"), 1);
+
+    pass->btnGames(3);
+    pass->btnGames(-1);
+    EXPECT_EQ(log.count("no wheel"), 2) << "a press on a wheel the keypad lacks is not silent";
+    EXPECT_EQ(pass->arrValue, (std::vector<int>{9, 12, 5}));
+
+    pass->arrText.pop_back();
+    pass->btnGames(2);
+    EXPECT_EQ(log.count("no text for wheel 2"), 1);
+}
+
+} // namespace
+} // namespace qv::test

@@ -7,7 +7,7 @@
 #include "core/control_scene.h"
 #include "levels/toolkit/toolkit.h"
 #include "platform/engine/random.h"
-#include "support/game_fixture.h"
+#include "game/levels/board_touch.h"
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -15,11 +15,11 @@
 
 namespace qv::test {
 
-class LevelFixture {
+class LevelFixture : public BoardTouch {
 public:
     /// Starts the game with `seed` for its random choices and enters level `level`; returns
     /// in the first frame of play, so the level's own delays count from about 2 frames ago.
-    explicit LevelFixture(int level, int seed = 1) : mLevel(level) {
+    explicit LevelFixture(int level, int seed = 1) : BoardTouch("level"), mLevel(level) {
         ControlGames::inS = ControlGames::GAMES_BEGIN;  // class-wide: as a fresh program has it
         if (auto* random = world().system<Random>()) random->seed(static_cast<std::uint64_t>(seed));
         world().trace().listener = [this](const nlohmann::json& e) {
@@ -40,22 +40,7 @@ public:
         Object* o = find(path);
         return o ? o->getComponent<T>() : nullptr;
     }
-    Object& board() { return *world().find("Canvas/Board"); }
-
-    /// The pointer, in board units.
-    Vec2 screenAt(Vec2 boardPoint) { return f.rt().viewport().localToScreen(boardPoint, board()); }
-    Vec2 boardPointOf(const Object& o) { return board().localPoint(rectCentre(o)); }
-    void press(Vec2 boardPoint) { f.rt().pointer().press(screenAt(boardPoint)); }
-    void moveTo(Vec2 boardPoint) { f.rt().pointer().moveTo(screenAt(boardPoint)); }
-    void release(Vec2 boardPoint) { f.rt().pointer().release(screenAt(boardPoint)); }
-    /// A press and release on the centre of `o`, a frame each.
-    void tap(const Object& o) {
-        Vec2 p = boardPointOf(o);
-        press(p);
-        f.frames(1);
-        release(p);
-        f.frames(1);
-    }
+    using BoardTouch::tap;
     void tap(const std::string& path) {
         Object* o = find(path);
         ASSERT_NE(o, nullptr) << "no object " << path << " in level " << mLevel;
@@ -80,7 +65,6 @@ public:
     }
     bool won() const { return ControlGames::inS == ControlGames::GAMES_WIN; }
 
-    GameFixture f{"level"};
     std::vector<std::string> sounds;    // clips played, in order
     std::vector<std::string> statuses;  // game statuses entered, in order
 

@@ -9,7 +9,7 @@
 #include "platform/physics/body.h"
 #include "platform/ui/image.h"
 #include "presentation/game_hand_move.h"
-#include "support/game_fixture.h"
+#include "game/levels/board_touch.h"
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -150,8 +150,8 @@ public:
     }
 };
 
-struct ToolkitBoard : ::testing::Test {
-    GameFixture f{"toolkit"};
+struct ToolkitBoard : ::testing::Test, BoardTouch {
+    ToolkitBoard() : BoardTouch("toolkit") {}
     Object* board = nullptr;
     std::vector<std::string> sounds;  // clips played, in order
 
@@ -186,23 +186,6 @@ struct ToolkitBoard : ::testing::Test {
         return o;
     }
     Object* find(const std::string& path) { return f.world().find("Canvas/Board/" + path); }
-
-    /// Window pixels of a point in board units.
-    Vec2 screenAt(Vec2 boardPoint) { return f.rt().viewport().localToScreen(boardPoint, *board); }
-    /// The board point under the centre of an object.
-    Vec2 boardPointOf(const Object& o) { return board->localPoint(rectCentre(o)); }
-
-    void press(Vec2 boardPoint) { f.rt().pointer().press(screenAt(boardPoint)); }
-    void moveTo(Vec2 boardPoint) { f.rt().pointer().moveTo(screenAt(boardPoint)); }
-    void release(Vec2 boardPoint) { f.rt().pointer().release(screenAt(boardPoint)); }
-    /// A press and release on the centre of an object, a frame each.
-    void tap(const Object& o) {
-        Vec2 p = boardPointOf(o);
-        press(p);
-        f.frames(1);
-        release(p);
-        f.frames(1);
-    }
 };
 
 } // namespace qv::test

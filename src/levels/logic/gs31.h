@@ -37,7 +37,6 @@ private:
     /// Sets dial i's text to its face; false (and a log line) where the template lacks the
     /// text or the value is not a face.
     bool drawDial(std::size_t i);
-    std::string where() const;
 };
 
 } // namespace qv

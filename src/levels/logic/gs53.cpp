@@ -20,11 +20,9 @@ void GS53::start() {
 
 void GS53::btnGames(int inB) {
     if (!playing()) return;
-    if (inB < 0 || static_cast<std::size_t>(inB) >= arrValue.size()) {
-        templateFault("binds a press to character " + std::to_string(inB) + ", which it does not have");
-        return;
-    }
-    arrValue[inB] = nextFace(arrValue[inB], static_cast<int>(arrValue.size()));
+    std::optional<std::size_t> character = pressedDial(*this, "character", inB, arrValue.size());
+    if (!character) return;
+    arrValue[*character] = nextFace(arrValue[*character], static_cast<int>(arrValue.size()));
     redrawHat(inB);
     if (showsAnswer(arrValue, arrAnswer)) {
         reportWin();

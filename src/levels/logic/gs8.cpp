@@ -39,14 +39,10 @@ void GS8::checkTemplate() const {
 }
 
 bool GS8::turnDial(int inB) {
-    if (inB < 0 || inB >= static_cast<int>(arrValue.size())) {
-        log::error(object().name + ": a press on dial " + std::to_string(inB) + ", but arrValue has " +
-                   std::to_string(arrValue.size()) + " dials");
-        return false;
-    }
-    const auto dial = static_cast<std::size_t>(inB);
-    arrValue[dial] = nextFace(arrValue[dial], static_cast<int>(arrS.size()));
-    return drawDial(dial);
+    std::optional<std::size_t> dial = pressedDial(*this, "dial", inB, arrValue.size());
+    if (!dial) return false;
+    arrValue[*dial] = nextFace(arrValue[*dial], static_cast<int>(arrS.size()));
+    return drawDial(*dial);
 }
 
 bool GS8::drawDial(std::size_t i) {

@@ -7,19 +7,15 @@
 
 namespace qv {
 
-namespace {
-std::string where(const Component& c) { return "ObjPass on '" + c.object().name + "'"; }
-}
-
 void ObjPass::start() {
     // A keypad that could never be solved, or a wheel that starts on no digit, is a template fault:
     // say so once here rather than let the player turn wheels that lead nowhere.
     if (arrAnswer.size() < arrValue.size())
-        log::error(where(*this) + ": arrAnswer has " + std::to_string(arrAnswer.size()) + " digits for " +
+        log::error(dialRowName(*this) + ": arrAnswer has " + std::to_string(arrAnswer.size()) + " digits for " +
                    std::to_string(arrValue.size()) + " wheels; the code can never match");
     for (std::size_t i = 0; i < arrValue.size(); ++i)
         if (arrValue[i] < 0 || arrValue[i] >= WHEEL_FACES)
-            log::error(where(*this) + ": wheel " + std::to_string(i) + " starts on " +
+            log::error(dialRowName(*this) + ": wheel " + std::to_string(i) + " starts on " +
                        std::to_string(arrValue[i]) + ", not a digit");
     for (std::size_t i = 0; i < arrValue.size(); ++i) showValue(i);
 }
@@ -27,12 +23,9 @@ void ObjPass::start() {
 void ObjPass::btnGames(int inB) {
     if (!playing()) return;
     levelSound0();
-    if (inB < 0 || static_cast<std::size_t>(inB) >= arrValue.size()) {
-        log::error(where(*this) + ": no wheel " + std::to_string(inB) + " (it has " +
-                   std::to_string(arrValue.size()) + ")");
-        return;
-    }
-    const auto i = static_cast<std::size_t>(inB);
+    std::optional<std::size_t> wheel = pressedDial(*this, "wheel", inB, arrValue.size());
+    if (!wheel) return;
+    const std::size_t i = *wheel;
     arrValue[i] = nextFace(arrValue[i], WHEEL_FACES);
     if (!showValue(i)) return;
     // Tested after every press, so a keypad that starts on its code is won only by a press.
@@ -48,7 +41,7 @@ void ObjPass::onDestroy() {
 bool ObjPass::showValue(std::size_t i) {
     Text* text = i < arrText.size() ? arrText[i].get() : nullptr;
     if (!text) {
-        log::error(where(*this) + ": no text for wheel " + std::to_string(i));
+        log::error(dialRowName(*this) + ": no text for wheel " + std::to_string(i));
         return false;
     }
     text->text = std::to_string(arrValue[i]);

@@ -46,6 +46,13 @@ public:
     /// texts are skipped alone. Drawing is clipped to the canvas, and the children of an object
     /// with a RectMask to its rectangle.
     void draw();
+    /// Starts rasterising, on worker threads, every sprite of the tree under `root` at the size
+    /// it would be drawn now. `root` may be a tree built aside (not in the world), placed as if
+    /// it were a root: pictures are then ready before it is shown.
+    void prepare(const Object& root);
+    /// Makes textures of the pictures the workers have finished (drawing does it too);
+    /// returns how many it made.
+    int collectPrepared() { return sprites_.collect(); }
 
     RenderStats stats() const;
     /// Drops every cached texture, font and sprite lookup; all are made again from the content
@@ -58,6 +65,9 @@ public:
 
 private:
     void drawObject(const Object& object);
+    void prepareObject(const Object& object);
+    /// Canvas (origin at the centre, y up) to target pixels (origin top-left, y down).
+    Affine canvasToScreen() const;
     void drawImage(const Image& image, const Object& object, const Affine& toCanvas);
     void drawText(const Text& text, const Object& object, const Affine& toCanvas);
     /// Draws the part `part0`..`part1` (normalised) of the local box `lo`..`hi`, texture cut alike.
@@ -77,6 +87,7 @@ private:
     SDL_Texture* placeholder_ = nullptr;
     Affine canvasToScreen_;
     SDL_Rect clip_{};                 // the clip in force: the canvas, narrowed by masks
+    bool prepared_ = false;           // this frame's pictures are all asked for already
     std::vector<Vec2> shape_;         // reused every draw to spare allocations
     std::vector<SDL_Vertex> vertices_;
 };

@@ -94,6 +94,16 @@ TEST_F(Draws, DrawingFartherStopsAtTheFirstFarPointOrAfterItsTriesWithTheFarthes
     EXPECT_EQ(log.count("no point drawn in 8 tries lies farther than 100"), 1);
 }
 
+TEST_F(Draws, WithoutAGeneratorEveryHelperEndsOnItsLowerBoundAndSaysWhy) {
+    world.provide<Random>(nullptr);
+    LogCapture log;
+    EXPECT_EQ(randomInt(world, 3, 9), 3);
+    EXPECT_EQ(randomReal(world, 5, 6), 5);
+    EXPECT_EQ(log.count("randomInt: this world has no random generator"), 1);
+    EXPECT_EQ(log.count("randomReal: this world has no random generator"), 1);
+    EXPECT_TRUE(isOrderOf(shuffledOrder(world, 4), 4)) << "still an order, so a level can go on";
+}
+
 TEST_F(Draws, OneSeedRepeatsEveryHelper) {
     auto run = [this](std::uint64_t seed) {
         random.seed(seed);

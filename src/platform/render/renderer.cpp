@@ -1,5 +1,6 @@
 #include "platform/render/renderer.h"
 #include "platform/render/fill_shape.h"
+#include "platform/render/scene_fingerprint.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_geometry.h"
 #include "platform/ui/rect_mask.h"
@@ -29,15 +30,35 @@ Renderer::~Renderer() {
 }
 
 RenderStats Renderer::stats() const {
-    return {sprites_.rasterisations(), texts_.renders(), sprites_.cachedTextures(), texts_.cachedTextures()};
+    return {sprites_.rasterisations(), texts_.renders(), framesDrawn_, sprites_.cachedTextures(),
+            texts_.cachedTextures()};
 }
 
 void Renderer::clearCaches() {
     sprites_.clear();
     texts_.clear();
+    invalidate();
 }
 
-void Renderer::draw() {
+std::uint64_t Renderer::fingerprint() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    return SceneFingerprint::of(world_, viewport_, w, h, bandColor, canvasColor);
+}
+
+void Renderer::draw() { drawFrame(fingerprint()); }
+
+bool Renderer::drawIfChanged() {
+    const std::uint64_t now = fingerprint();
+    if (drawnOnce_ && now == drawnFingerprint_) return false;
+    drawFrame(now);
+    return true;
+}
+
+void Renderer::drawFrame(std::uint64_t fingerprint) {
+    drawnOnce_ = true;
+    drawnFingerprint_ = fingerprint;
+    ++framesDrawn_;
     SDL_RenderSetClipRect(sdl_, nullptr);
     const float s = viewport_.scale();
     const Vec2 off = viewport_.offset();

@@ -10,6 +10,7 @@ void registerGameTypes(Registry& registry) {
     registerToolkitTypes(registry);
     registerGuidedTypes(registry);
     registerLogicTypes(registry);
+    registerMotionTypes(registry);
     registerPlaceholderTypes(registry);
 }
 

@@ -15,6 +15,7 @@ void registerScreenTypes(Registry& registry);
 void registerToolkitTypes(Registry& registry);
 void registerGuidedTypes(Registry& registry);
 void registerLogicTypes(Registry& registry);
+void registerMotionTypes(Registry& registry);
 /// The stand-in level that tests load in place of levels.
 void registerPlaceholderTypes(Registry& registry);
 

@@ -8,9 +8,7 @@ void registerGameTypes(Registry& registry) {
     registerServiceTypes(registry);
     registerScreenTypes(registry);
     registerToolkitTypes(registry);
-    registerGuidedTypes(registry);
-    registerLogicTypes(registry);
-    registerMotionTypes(registry);
+    registerLevelTypes(registry);
     registerPlaceholderTypes(registry);
 }
 

@@ -52,7 +52,7 @@ void GS35::waterShow() {
 }
 
 void GS35::particleShow() {
-    world().instantiateAt(mParticle, {0, 0});
+    copyEffect(*this, mParticle, {0, 0});
     invoke("passShow", 1.0f);
 }
 

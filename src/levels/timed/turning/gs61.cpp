@@ -1,5 +1,4 @@
 #include "levels/timed/turning/gs61.h"
-#include "platform/engine/log.h"
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -30,14 +29,13 @@ void GS61::describe(TypeBuilder<GS61>& t) {
 
 void GS61::start() {
     timeUpdate = 0;
-    if (!isWhole()) {
-        // Every rule below indexes the six positions; a short list or a start off the dial
-        // would index past them, so the dial stays still instead.
-        log::error("GS61: the dial needs 6 values, 6 images and a start position from 0 to 5; it has " +
-                   std::to_string(arrValue.size()) + " values, " + std::to_string(arrImg.size()) +
-                   " images and position " + std::to_string(inValSel));
-        return;
-    }
+    // Every rule below indexes the six positions: a list of another length or a start off
+    // the dial would reach past them (or leave a value no turn can set), so the dial stays
+    // still instead.
+    const bool values = needInRange(*this, "the number of arrValue", static_cast<long long>(arrValue.size()), kPositions, kPositions);
+    const bool images = needSameLength(*this, "arrValue", arrValue, "arrImg", arrImg);
+    const bool sel = needInRange(*this, "inValSel", inValSel, 0, kPositions - 1);
+    if (!values || !images || !sel) return;
     for (std::size_t i = 0; i < arrValue.size(); ++i) showValue(i);
 }
 

@@ -1,5 +1,4 @@
 #include "levels/tweened/raised_panels/gs32.h"
-#include "platform/engine/log.h"
 #include <algorithm>
 #include <string>
 
@@ -41,10 +40,15 @@ void GS32::describe(TypeBuilder<GS32>& t) {
 void GS32::start() {
     inBW = 0;
     isActive = false;
-    for (std::size_t b = 0; b < arrPos.size(); ++b)
-        if (arrPos[b].size() != 3)
-            log::error("GS32: button " + std::to_string(b) + " lists " + std::to_string(arrPos[b].size()) +
-                       " indices, not x, y, z");
+    const long long items = static_cast<long long>(arrItem.size());
+    for (std::size_t b = 0; b < arrPos.size(); ++b) {
+        const std::string entry = "arrPos[" + std::to_string(b) + "]";
+        if (!needInRange(*this, entry + " length", static_cast<long long>(arrPos[b].size()), 3, 3)) continue;
+        needInRange(*this, entry + ".x", arrPos[b][0], 0, items - 1);
+        needInRange(*this, entry + ".y", arrPos[b][1], 0, items - 1);
+        // Any z below 0 reads "two items"; a z of 0 or more must be an item.
+        if (arrPos[b][2] >= 0) needInRange(*this, entry + ".z", arrPos[b][2], 0, items - 1);
+    }
 }
 
 void GS32::btnGames(int inB) {
@@ -53,11 +57,14 @@ void GS32::btnGames(int inB) {
         if (inB == inBW) reportWin();
         return;
     }
-    if (inB < 0 || static_cast<std::size_t>(inB) >= arrPos.size() || arrPos[static_cast<std::size_t>(inB)].size() != 3) {
-        log::error("GS32: no item list for button " + std::to_string(inB));
+    const std::vector<int>* list = templateEntry(*this, "arrPos", arrPos, inB);
+    if (!list) return;
+    if (list->size() != 3) {
+        templateFault(*this, "arrPos entry " + std::to_string(inB) + " lists " + std::to_string(list->size()) +
+                                 " items, not x, y and z");
         return;
     }
-    const std::vector<int>& moves = arrPos[static_cast<std::size_t>(inB)];
+    const std::vector<int>& moves = *list;
     buttonSound();
     for (int k = 0; k < 3; ++k) {
         // A z below 0 stands for "only two items".
@@ -82,10 +89,6 @@ void GS32::onDestroy() {
     arrItem.clear();
 }
 
-GS32I* GS32::item(int i) const {
-    GS32I* piece = i >= 0 && static_cast<std::size_t>(i) < arrItem.size() ? arrItem[static_cast<std::size_t>(i)].get() : nullptr;
-    if (!piece) log::error("GS32: no item " + std::to_string(i) + " of " + std::to_string(arrItem.size()));
-    return piece;
-}
+GS32I* GS32::item(int i) const { return templateEntry(*this, "arrItem", arrItem, i); }
 
 } // namespace qv

@@ -1,5 +1,4 @@
 #include "levels/tweened/raised_panels/gs49.h"
-#include "platform/engine/log.h"
 #include <string>
 
 namespace qv {
@@ -15,11 +14,9 @@ void GS49I::start() {
 }
 
 void GS49I::setStatus(int inB) {
-    if (inB < 0 || static_cast<std::size_t>(inB) >= arrPos.size()) {
-        log::error("GS49I: no height " + std::to_string(inB));
-        return;
-    }
-    moveTween(*this, {mRT->anchoredPosition(), arrPos[static_cast<std::size_t>(inB)], kSpeed});
+    const Vec2* height = templateEntry(*this, "arrPos", arrPos, inB);
+    if (!height) return;
+    moveTween(*this, {mRT->anchoredPosition(), *height, kSpeed});
 }
 
 void GS49I::MoveRectTranform(Vec2 p) { mRT->setAnchoredPosition(p); }
@@ -35,21 +32,15 @@ void GS49::describe(TypeBuilder<GS49>& t) {
 }
 
 void GS49::start() {
-    if (arrLeft.size() != arrRight.size())
-        log::error("GS49: " + std::to_string(arrLeft.size()) + " weights on the left for " +
-                   std::to_string(arrRight.size()) + " on the right; every weight needs both copies");
+    // Every weight needs its copy on each pan.
+    needSameLength(*this, "arrLeft", arrLeft, "arrRight", arrRight);
 }
 
 void GS49::btnGames(int inB) {
     if (!playing()) return;
-    const bool known = inB >= 0 && static_cast<std::size_t>(inB) < arrLeft.size() &&
-                       static_cast<std::size_t>(inB) < arrRight.size();
-    GS49II* left = known ? arrLeft[static_cast<std::size_t>(inB)].get() : nullptr;
-    GS49II* right = known ? arrRight[static_cast<std::size_t>(inB)].get() : nullptr;
-    if (!left || !right) {
-        log::error("GS49: no weight " + std::to_string(inB) + " on both pans");
-        return;
-    }
+    GS49II* left = templateEntry(*this, "arrLeft", arrLeft, inB);
+    GS49II* right = left ? templateEntry(*this, "arrRight", arrRight, inB) : nullptr;
+    if (!right) return;
     buttonSound();
     left->object().setActive(!left->object().activeSelf());
     right->object().setActive(!left->object().activeSelf());

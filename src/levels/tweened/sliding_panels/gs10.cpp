@@ -1,5 +1,4 @@
 #include "levels/tweened/sliding_panels/gs10.h"
-#include "platform/engine/log.h"
 
 namespace qv {
 
@@ -42,14 +41,9 @@ void GS10::describe(TypeBuilder<GS10>& t) {
 
 void GS10::start() {
     // Any panel may hide the button, the last one too; with none there is nothing to hide under.
-    const int panels = static_cast<int>(arrRT.size());
-    if (panels == 0 || !mRT) {
-        log::error("GS10: no panels or no win button to hide under them");
-        return;
-    }
-    const int k = randomInt(world(), 0, panels);
-    if (GS10Btn* panel = arrRT[static_cast<std::size_t>(k)].get())
-        mRT->setAnchoredPosition(panel->object().anchoredPosition());
+    if (!needAtLeast(*this, "arrRT", arrRT, 1) || !mRT) return;
+    const int k = randomInt(world(), 0, static_cast<int>(arrRT.size()));
+    if (GS10Btn* panel = templateEntry(*this, "arrRT", arrRT, k)) mRT->setAnchoredPosition(panel->object().anchoredPosition());
 }
 
 void GS10::btnWin() {

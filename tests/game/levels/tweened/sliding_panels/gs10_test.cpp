@@ -50,7 +50,7 @@ TEST_F(GS10Test, WithNoHatsTheRabbitStaysWhereItIsAndTheFaultIsLogged) {
     log::setSink(old);
     EXPECT_EQ(level->mRT->anchoredPosition(), rabbit);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("no panels"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("template fault: arrRT"), std::string::npos) << errors[0];
 }
 
 TEST_F(GS10Test, AHatRisesForAThirdOfASecondAndDropsBackForAnotherThird) {

@@ -14,7 +14,9 @@ void Trace::emit(const std::string& kind, nlohmann::json fields) {
     fields["frame"] = clock_.frame();
     fields["time"] = std::round(clock_.time() * 1000.0) / 1000.0;
     if (listener) listener(fields);
-    if (out_) out_ << fields.dump() << '\n' << std::flush;
+    // Texts reach the trace from outside (script lines, parser messages quoting a file's
+    // bytes); a byte that is not UTF-8 becomes U+FFFD rather than ending the run.
+    if (out_) out_ << fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
 }
 
 } // namespace qv

@@ -14,9 +14,14 @@ void Trace::emit(const std::string& kind, nlohmann::json fields) {
     fields["frame"] = clock_.frame();
     fields["time"] = std::round(clock_.time() * 1000.0) / 1000.0;
     if (listener) listener(fields);
+<<<<<<< HEAD
     // Texts reach the trace from outside (script lines, parser messages quoting a file's
     // bytes); a byte that is not UTF-8 becomes U+FFFD rather than ending the run.
     if (out_) out_ << fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
+=======
+    if (keepHistory_) history_.push_back(fields);
+    if (out_) out_ << fields.dump() << '\n' << std::flush;
+>>>>>>> main
 }
 
 } // namespace qv

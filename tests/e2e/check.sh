@@ -9,6 +9,10 @@
 #   --png FILE       FILE exists and is a PNG
 #   --file FILE      FILE exists
 #   --count RE N     exactly N lines of the trace match RE
+#   --event "KIND FIELD=VALUE ..."     some trace event of KIND has every FIELD at VALUE, in
+#                                      any order; for what a script cannot check itself (events
+#                                      after its end, runs without a script)
+#   --no-event "KIND FIELD=VALUE ..."  no trace event of KIND has them all
 # Set-up, done before the run in the order given:
 #   --seed DIR       copies DIR's files into @TMP@/data (a prepared save)
 #   --before "ARGS"  runs the program once with ARGS (split at blanks), which must succeed;
@@ -28,6 +32,18 @@ args=()
 for a in "$@"; do args+=("${a//@TMP@/$tmp}"); done
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }
+# The trace lines of the event "KIND FIELD=VALUE ...": each field is looked for on its own, a
+# string value quoted or a plain one (number, true, false) as written.
+events() {
+  local words w field value lines
+  read -r -a words <<<"$1"
+  lines="$(grep -F "\"event\":\"${words[0]}\"" "$tmp/trace.jsonl" 2>/dev/null)"
+  for w in "${words[@]:1}"; do
+    field="${w%%=*}" value="$(sed 's/[][\.*^$(){}?+|/]/\\&/g' <<<"${w#*=}")"
+    lines="$(grep -E "\"$field\":(\"$value\"|$value)[,}]" <<<"$lines")"
+  done
+  [ -n "$lines" ] && echo "$lines"
+}
 # The set-up options run first, in their order; the checks wait for the run.
 rest=()
 i=0
@@ -58,6 +74,8 @@ while [ $i -lt ${#checks[@]} ]; do
     --no-output) ! grep -Eq -- "$value" <<<"$output" || fail "output matches: $value" ;;
     --trace) grep -Eq -- "$value" "$tmp/trace.jsonl" 2>/dev/null || fail "no trace line matches: $value" ;;
     --no-trace) ! grep -Eq -- "$value" "$tmp/trace.jsonl" 2>/dev/null || fail "a trace line matches: $value" ;;
+    --event) events "$value" >/dev/null || fail "no trace event: $value" ;;
+    --no-event) ! events "$value" >/dev/null || fail "a trace event matches: $value" ;;
     --file) [ -f "$value" ] || fail "no file $value" ;;
     --count)
       want_n="${checks[$i]:-}"; i=$((i + 1))

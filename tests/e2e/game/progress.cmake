@@ -72,3 +72,7 @@ e2e_test(game.broken_level 0 --png @TMP@/broken_level.png
   --count "\"event\":\"level_broken\"" 2
   -- ${RUN} --content ${PROGRESS}/broken --content ${PROJECT_SOURCE_DIR}/tests/placeholder_levels
   --script ${PROGRESS}/broken_level.script)
+
+# A script may end by quitting: the map's back key in its last line ends the run well.
+e2e_test(game.quit_from_map 0 --event "quit" --event "run_ended exit=0 frames=61"
+  -- ${GAME} --script ${PROGRESS}/quit_from_map.script)

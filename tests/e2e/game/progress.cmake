@@ -36,6 +36,12 @@ e2e_test(game.rate_thresholds 0 --png @TMP@/rate_prompt.png
   # The prompt is reached without an interstitial; only the last level change offers one.
   --count "${INTERSTITIAL_SHOWN}" 1
   -- ${GAME} --script ${PROGRESS}/rate.script)
+e2e_test(game.rate_early_press 0
+  --count "\"event\":\"url_opened\"" 1 --count "${LOADED}:\"Games\"" 2
+  -- ${GAME} --script ${PROGRESS}/rate_early.script)
+e2e_test(game.back_key 0 --count "\"event\":\"back_key\"" 11
+  --no-trace "\"event\":\"scene_refused\"" --no-trace "${INTERSTITIAL_SHOWN}"
+  -- ${GAME} --script ${PROGRESS}/back_key.script)
 e2e_test(game.rate_kept_after_restart 0
   --before "--headless --data-dir @TMP@/data --content ${PROJECT_SOURCE_DIR}/tests/placeholder_levels --script ${PROGRESS}/rate_decline.script"
   --count "${LOADED}:\"Rate\"" 1

@@ -31,6 +31,10 @@ e2e_test(game.hint_bought 0 --seed ${SERVICE_SEEDS}/coin45 --png @TMP@/hint_scen
   -- ${GAME} --script ${SERVICES}/hint_bought.script)
 e2e_test(game.hint_bought_early 0 --seed ${SERVICE_SEEDS}/coin45
   -- ${GAME} --script ${SERVICES}/hint_bought_early.script)
+e2e_test(game.hint_unavailable 0 --seed ${SERVICE_SEEDS}/coin45
+  --count "\"event\":\"hint_unavailable\",[^}]*\"level\":6" 2
+  --no-trace "\"event\":\"coins\"" --no-trace "\"name\":\"Hint\""
+  -- ${GAME} --script ${SERVICES}/hint_unavailable.script)
 e2e_test(game.hint_video 0
   --trace "\"event\":\"ad_report\",[^}]*\"kind\":\"rewarded\",\"report\":\"reward\""
   --trace "${ADS_R},\"time\":[^}]*\"value\":1\\}"
@@ -56,6 +60,13 @@ e2e_test(game.interstitial_after_win 0
   --count "${SHOW_INTERSTITIAL}" 1
   --trace "${ADS_F},\"time\":[^}]*\"value\":1\\}"
   -- ${GAME} --script ${SERVICES}/interstitial_after_win.script)
+e2e_test(game.adverts_pause_the_game 0
+  --count "\"event\":\"clock_held\",[^}]*\"held\":true" 2
+  --count "\"event\":\"clock_held\",[^}]*\"held\":false" 2
+  -- ${GAME} --script ${SERVICES}/adverts_pause.script)
+e2e_test(game.video_takes_the_back_key 0
+  --count "\"event\":\"back_key\"" 3 --count "\"event\":\"scene_loaded\",[^}]*\"name\":\"Games\"" 2
+  -- ${GAME} --script ${SERVICES}/video_back_key.script)
 e2e_test(game.interstitial_removed 0 --seed ${SERVICE_SEEDS}/remove_ads
   --no-trace "${ANY_SHOW_INTERSTITIAL}" --no-trace "${ADS_F}"
   -- ${GAME} --script ${SERVICES}/interstitial_removed.script)

@@ -8,8 +8,7 @@ void registerGameTypes(Registry& registry) {
     registerServiceTypes(registry);
     registerScreenTypes(registry);
     registerToolkitTypes(registry);
-    registerGuidedTypes(registry);
-    registerLogicTypes(registry);
+    registerLevelTypes(registry);
     registerPlaceholderTypes(registry);
 }
 

@@ -13,8 +13,8 @@ void registerPresentationTypes(Registry& registry);
 void registerServiceTypes(Registry& registry);
 void registerScreenTypes(Registry& registry);
 void registerToolkitTypes(Registry& registry);
-void registerGuidedTypes(Registry& registry);
-void registerLogicTypes(Registry& registry);
+/// Every level class, in level order (levels/level_types.cpp).
+void registerLevelTypes(Registry& registry);
 /// The stand-in level that tests load in place of levels.
 void registerPlaceholderTypes(Registry& registry);
 

@@ -15,6 +15,10 @@ void GameBroad::describe(TypeBuilder<GameBroad>& t) {
 std::string GameBroad::levelTemplate(int level) { return "Prefabs/GS" + std::to_string(level); }
 std::string GameBroad::questionTemplate(int level) { return "Prefabs/GQ" + std::to_string(level); }
 
+std::uint64_t GameBroad::levelSeed(std::uint64_t runSeed, int level) {
+    return Random::streamSeed(runSeed, static_cast<std::uint64_t>(level));
+}
+
 static int currentLevel() {
     ControlData* data = ControlData::mData.get();
     return data ? data->mLv : 1;
@@ -30,9 +34,13 @@ void GameBroad::start() {
 void GameBroad::update(float) {
     if (ControlGames::inS != ControlGames::GAMES_BEGIN) return;
     switch (inLoad) {
-    case 0:
+    case 0: {
+        // Seeded before the template is placed: its start-ups are the first to draw.
+        const Random* run = world().system<Random>();
+        mRandom.seed(levelSeed(run ? run->seedValue() : 1, currentLevel()));
         place(levelTemplate(currentLevel()));
         break;
+    }
     case 1:
         place(questionTemplate(currentLevel()));
         break;

@@ -5,6 +5,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/object.h"
+#include "platform/engine/random.h"
 #include "platform/engine/registry.h"
 #include "platform/ui/text.h"
 #include <string>
@@ -27,11 +28,19 @@ public:
     void start() override;
     void update(float dt) override;
 
+    /// The random stream of the level on the board: restarted from the run's seed (--seed)
+    /// and the level number when the level is placed, so a level draws the same numbers
+    /// for one seed whatever adverts, particles or other levels have drawn before.
+    Random& levelRandom() { return mRandom; }
+    /// The seed of level `level`'s stream in a run seeded with `runSeed`.
+    static std::uint64_t levelSeed(std::uint64_t runSeed, int level);
+
     /// "Prefabs/GS12", "Prefabs/GQ12".
     static std::string levelTemplate(int level);
     static std::string questionTemplate(int level);
 
 private:
+    Random mRandom;
     bool place(const std::string& path);
     void showBroken(const std::string& path);
 };

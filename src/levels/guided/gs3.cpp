@@ -1,5 +1,4 @@
 #include "levels/guided/gs3.h"
-#include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include <string>
 
@@ -78,7 +77,7 @@ void GS3::start() {
         item->name = "Item" + std::to_string(i);
         GS3Item* piece = item->getComponent<GS3Item>();
         if (!piece) {
-            log::error("GS3: the item template '" + mGS3.path + "' carries no GS3Item");
+            templateFault(*this, "the item template '" + mGS3.path + "' carries no GS3Item");
             return;
         }
         piece->setID(i, i == key);
@@ -89,11 +88,8 @@ void GS3::start() {
 
 void GS3::sendStep0() {
     if (!enterStep(mStep, 0)) return;
-    if (arrPosBegin.size() < arrObj.size() || arrObj.size() < kItems) {
-        log::error("GS3: the template gives " + std::to_string(arrPosBegin.size()) +
-                   " start positions for " + std::to_string(arrObj.size()) + " items");
-        return;
-    }
+    // Fewer items than four means a copy failed at start-up, and the loader has said why.
+    if (arrObj.size() < kItems || !needAtLeast(*this, "arrPosBegin", arrPosBegin, arrObj.size())) return;
     for (size_t i = 0; i < arrObj.size(); ++i) arrPosBegin[i] = worldOf(arrObj[i].get());
     float x = arrPosBegin[3].x;
     handMove2(mGHM.get(), {x, -1}, {x, 1});

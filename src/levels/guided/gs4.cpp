@@ -108,7 +108,7 @@ void GS4::update(float) {
     if (Vec2::distance(c0->anchoredPosition(), c1->anchoredPosition()) < kMeet) {
         levelSound0();
         isActive = false;
-        world().instantiateAt(mRain, {0, 0});
+        copyEffect(*this, mRain, {0, 0});
         invoke("callWin", 2);
         if (mCl0) mCl0->callFinish();
         if (mCl1) mCl1->callFinish();

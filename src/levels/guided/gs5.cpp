@@ -1,5 +1,4 @@
 #include "levels/guided/gs5.h"
-#include "platform/engine/log.h"
 #include <string>
 
 namespace qv {
@@ -13,9 +12,7 @@ constexpr std::size_t kWheels = 4;
 
 void GS5::start() {
     mStep = -1;
-    if (arrImg.size() < kWheels)
-        log::error("GS5: arrImg lists " + std::to_string(arrImg.size()) + " wheels, the tutorial needs " +
-                   std::to_string(kWheels));
+    needAtLeast(*this, "arrImg", arrImg, kWheels);
     for (const Handle<Image>& img : arrImg) setReceptive(img.get(), false);
     scheduleFirstStep(*this, "runStep0", 1.0f);
 }

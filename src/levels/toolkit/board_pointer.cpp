@@ -31,6 +31,11 @@ bool pointerHeld(const World& world) {
     return pointer && pointer->held();
 }
 
+bool pointerPressed(const World& world) {
+    const Pointer* pointer = world.system<Pointer>();
+    return pointer && pointer->pressedThisFrame();
+}
+
 bool pointerReleased(const World& world) {
     const Pointer* pointer = world.system<Pointer>();
     return pointer && pointer->releasedThisFrame();

@@ -20,8 +20,10 @@ Vec2 pointerIn(const World& world, const Object& rect);
 /// which are board units of a board that fills the canvas unscaled.
 Vec2 boardPointer(const World& world);
 
-/// Whether the primary pointer is down now, and whether it was let go in this frame.
+/// Whether the primary pointer is down now, was pressed in this frame, or was let go in
+/// this frame; anywhere on the board or off it, whatever is under it.
 bool pointerHeld(const World& world);
+bool pointerPressed(const World& world);
 bool pointerReleased(const World& world);
 
 } // namespace qv

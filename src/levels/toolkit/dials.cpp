@@ -6,8 +6,10 @@
 namespace qv {
 
 int nextFace(int value, int faces) {
-    int next = value + 1;
-    return next >= faces ? 0 : next;
+    // A value off the dial (a template fault already reported) restarts it at face 0: the
+    // turn itself can never overflow.
+    if (value < 0 || value >= faces) return 0;
+    return value == faces - 1 ? 0 : value + 1;
 }
 
 bool showsAnswer(const std::vector<int>& values, const std::vector<int>& answer) {

@@ -10,7 +10,8 @@
 
 namespace qv {
 
-/// The face after `value` on a dial of `faces` faces: one on, and back to 0 after the last.
+/// The face after `value` on a dial of `faces` faces: one on, and back to 0 after the last
+/// (or from any value that is not a face of the dial).
 int nextFace(int value, int faces);
 
 /// True when each of the first values.size() entries of `answer` equals the value at its

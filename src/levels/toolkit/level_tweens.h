@@ -11,6 +11,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/tween/tween_system.h"
+#include <functional>
 
 namespace qv {
 
@@ -68,5 +69,22 @@ TweenId fadeColor(C& level, Color from, Color to, float seconds) {
     def.onUpdate = [&level](Color c) { level.UpdateColor(c); };
     return tweens->start(level.object(), level, def);
 }
+
+class Image;
+
+// Single numbers of a piece over time, on the game clock with the default ease. Each tween
+// belongs to the piece (it ends when the piece goes) and reports on behalf of `level`; it
+// starts from the piece's value now, delivers exactly the target last, then calls `done`
+// once. Other tweens of the piece go on, so a piece may turn while it grows. Each returns 0
+// and logs when the world has no tweens.
+
+/// Turns `piece` to `degrees` (counter-clockwise, in its parent's frame) over `seconds`.
+TweenId turnOver(Component& level, Object& piece, float degrees, float seconds, std::function<void()> done = {});
+/// Scales `piece` evenly (x and y) to `scale` over `seconds`.
+TweenId scaleOver(Component& level, Object& piece, float scale, float seconds, std::function<void()> done = {});
+/// Fills `image` to `amount` (0 to 1; clamped) over `seconds`.
+TweenId fillOver(Component& level, Image& image, float amount, float seconds, std::function<void()> done = {});
+/// Widens or narrows `piece` to `width` (its own units; its height is kept) over `seconds`.
+TweenId resizeWidthOver(Component& level, Object& piece, float width, float seconds, std::function<void()> done = {});
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #include "game_types.h"
 #include "levels/toolkit/gs_destroy.h"
 #include "levels/toolkit/obj_pass.h"
+#include "levels/toolkit/press_to_win.h"
 #include "platform/engine/registry.h"
 
 namespace qv {
@@ -12,6 +13,8 @@ void registerToolkitTypes(Registry& registry) {
     registry.add<GSDestroy>("GS7Destroy");
     // The pass-code keypad any template may carry.
     registry.add<ObjPass>("ObjPass");
+    // The press that wins, for templates whose answer is a piece of their own.
+    registry.add<PressToWin>("PressToWin");
 }
 
 } // namespace qv

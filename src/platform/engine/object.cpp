@@ -132,6 +132,11 @@ void Object::setWorldPosition(Vec2 world) {
     setAnchoredPosition(rect_.anchoredPosition + (inParent - current));
 }
 
+void Object::setWorldRotation(float degrees) {
+    float inherited = parent_ ? parent_->worldRotation() : 0;
+    setRotation(degrees - inherited);
+}
+
 Component& Object::attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     if (!c->type_) c->type_ = world_->registry().typeOf(*c);

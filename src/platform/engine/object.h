@@ -114,6 +114,11 @@ public:
     Vec2 worldPosition() const;
     /// Moves the object so that its pivot sits at a world position; rotation is kept.
     void setWorldPosition(Vec2 world);
+    /// Rotation on screen, degrees counter-clockwise: the object's own plus its ancestors'.
+    float worldRotation() const { return localToCanvas().rotationDegrees(); }
+    /// Turns the object so that it shows `degrees` on screen, whatever its ancestors' turn;
+    /// its position is kept.
+    void setWorldRotation(float degrees);
     /// Counts every change to the rectangle; physics uses it to see scripted moves.
     unsigned rectVersion() const { return rectVersion_; }
 

@@ -12,6 +12,7 @@ namespace {
 // otherwise finish a frame late; a tenth of a millisecond early is not visible.
 constexpr float kTimeEpsilon = 1e-4f;
 
+float distance(float a, float b) { return std::fabs(b - a); }
 float distance(Vec2 a, Vec2 b) { return Vec2::distance(a, b); }
 
 float distance(Color a, Color b) {
@@ -19,6 +20,7 @@ float distance(Color a, Color b) {
     return std::sqrt(dr * dr + dg * dg + db * db + da * da);
 }
 
+float lerp(float a, float b, float t) { return a + (b - a) * t; }
 Vec2 lerp(Vec2 a, Vec2 b, float t) { return Vec2::lerp(a, b, t); }
 Color lerp(Color a, Color b, float t) { return Color::lerp(a, b, t); }
 
@@ -65,16 +67,23 @@ static std::pair<std::function<void(float)>, std::function<void()>> reports(V fr
     return {std::move(step), std::move(finish)};
 }
 
-TweenId TweenSystem::start(Object& owner, Component& callbackTarget, TweenDef<Vec2> def) {
+template <class V>
+TweenId TweenSystem::startOf(Object& owner, Component& callbackTarget, TweenDef<V> def) {
     auto [step, finish] = reports(def.from, def.to, std::move(def.onUpdate));
     return add(owner, callbackTarget, durationOf(def, owner), nonNegative(def.delay, "delay", owner), def.ease,
                std::move(step), std::move(finish), std::move(def.onComplete));
 }
 
+TweenId TweenSystem::start(Object& owner, Component& callbackTarget, TweenDef<Vec2> def) {
+    return startOf(owner, callbackTarget, std::move(def));
+}
+
 TweenId TweenSystem::start(Object& owner, Component& callbackTarget, TweenDef<Color> def) {
-    auto [step, finish] = reports(def.from, def.to, std::move(def.onUpdate));
-    return add(owner, callbackTarget, durationOf(def, owner), nonNegative(def.delay, "delay", owner), def.ease,
-               std::move(step), std::move(finish), std::move(def.onComplete));
+    return startOf(owner, callbackTarget, std::move(def));
+}
+
+TweenId TweenSystem::start(Object& owner, Component& callbackTarget, TweenDef<float> def) {
+    return startOf(owner, callbackTarget, std::move(def));
 }
 
 TweenId TweenSystem::add(Object& owner, Component& target, float duration, float delay, Ease ease,

@@ -1,5 +1,5 @@
 #pragma once
-// Tweens of 2D values and colours on the game clock. Each tween belongs to an object: it
+// Tweens of single numbers, 2D values and colours on the game clock. Each tween belongs to an object: it
 // ends, with no callback, when that object is destroyed, and runs on while the object is
 // inactive. It reports on behalf of a component, and ends silently when that component is
 // gone. Made from a definition struct:
@@ -32,8 +32,9 @@ template <class V>
 struct TweenDef {
     V from{};
     V to{};
-    /// Units per second; the duration is distance(from, to) / speed. For colours the
-    /// distance is the Euclidean distance over r, g, b and a (each 0 to 1).
+    /// Units per second; the duration is distance(from, to) / speed. For numbers the
+    /// distance is |to - from|; for colours the Euclidean distance over r, g, b and a
+    /// (each 0 to 1).
     float speed = 0;
     /// Duration in seconds of game time, when `speed` is 0.
     float time = 0;
@@ -62,6 +63,8 @@ public:
     /// or the component is already destroyed. Safe to call from a tween's callbacks.
     TweenId start(Object& owner, Component& callbackTarget, TweenDef<Vec2> def);
     TweenId start(Object& owner, Component& callbackTarget, TweenDef<Color> def);
+    /// A single number: an angle, a scale, a fill amount, a width.
+    TweenId start(Object& owner, Component& callbackTarget, TweenDef<float> def);
 
     /// Ends every tween of `owner` where it is, without completion callbacks.
     void stopAll(Object& owner);
@@ -89,6 +92,8 @@ private:
         bool ended = false;
         bool stopped = false;
     };
+    template <class V>
+    TweenId startOf(Object& owner, Component& callbackTarget, TweenDef<V> def);
     TweenId add(Object& owner, Component& target, float duration, float delay, Ease ease,
                 std::function<void(float)> step, std::function<void()> finish, std::function<void()> onComplete);
     void stepOne(Tween& t, float dt);

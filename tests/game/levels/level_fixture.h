@@ -19,9 +19,14 @@ class LevelFixture : public BoardTouch {
 public:
     /// Starts the game with `seed` for its random choices and enters level `level`; returns
     /// in the first frame of play, so the level's own delays count from about 2 frames ago.
-    explicit LevelFixture(int level, int seed = 1) : BoardTouch("level"), mLevel(level) {
+    /// `drawnElsewhere` numbers are drawn from the run's generator first, as adverts and
+    /// particles would before the level is entered.
+    explicit LevelFixture(int level, int seed = 1, int drawnElsewhere = 0) : BoardTouch("level"), mLevel(level) {
         ControlGames::inS = ControlGames::GAMES_BEGIN;  // class-wide: as a fresh program has it
-        if (auto* random = world().system<Random>()) random->seed(static_cast<std::uint64_t>(seed));
+        if (auto* random = world().system<Random>()) {
+            random->seed(static_cast<std::uint64_t>(seed));
+            for (int i = 0; i < drawnElsewhere; ++i) random->range(0, 100);
+        }
         world().trace().listener = [this](const nlohmann::json& e) {
             if (e.value("event", "") == "sound_played") sounds.push_back(e.value("clip", ""));
             if (e.value("event", "") == "game_status") statuses.push_back(e.value("status", ""));

@@ -216,3 +216,22 @@ TEST(Rect, WorldPositionIsCanvasOverAHundred) {
     EXPECT_NEAR(w.x, -2, 1e-4);
     EXPECT_NEAR(w.y, 3, 1e-4);
 }
+
+TEST(Rect, AWorldRotationIsShownOnScreenWhateverTheAncestorsTurnAndKeepsThePlace) {
+    TestWorld t;
+    Object& arm = t.world.createObject("arm");
+    arm.setRotation(45);
+    Object& hand = t.world.createObject("hand", &arm);
+    hand.setAnchoredPosition({100, 0});
+    hand.setRotation(30);
+    Object& finger = t.world.createObject("finger", &hand);
+    finger.setAnchoredPosition({50, 0});
+    Vec2 before = finger.worldPosition();
+    finger.setWorldRotation(10);
+    EXPECT_NEAR(finger.rotation(), 10 - 75, 1e-3) << "its own turn takes the 75 degrees above it off";
+    EXPECT_NEAR(finger.worldRotation(), 10, 1e-3);
+    EXPECT_NEAR(finger.worldPosition().x, before.x, 1e-4);
+    EXPECT_NEAR(finger.worldPosition().y, before.y, 1e-4);
+    finger.setWorldRotation(0);
+    EXPECT_NEAR(finger.worldRotation(), 0, 1e-3) << "upright on screen, as a copy with no rotation stands";
+}

@@ -31,3 +31,19 @@ TEST(Random, TheSameSeedRepeatsTheSameRun) {
     }
     EXPECT_TRUE(differs);
 }
+
+TEST(Random, AStreamIsFixedByTheSeedAndItsNumberAloneAndNeighboursDiffer) {
+    Random run(5);
+    for (int i = 0; i < 100; ++i) run.range(0, 10);
+    EXPECT_EQ(run.seedValue(), 5u) << "draws do not move the seed a stream is made from";
+    EXPECT_EQ(Random::streamSeed(5, 3), Random::streamSeed(run.seedValue(), 3));
+    // Neighbouring seeds and stream numbers are exactly what a run and its levels use.
+    std::set<std::uint64_t> seeds;
+    for (std::uint64_t seed : {0u, 1u, 2u})
+        for (std::uint64_t stream : {0u, 1u, 2u, 62u}) seeds.insert(Random::streamSeed(seed, stream));
+    EXPECT_EQ(seeds.size(), 12u);
+    Random a(Random::streamSeed(1, 3)), b(Random::streamSeed(1, 4));
+    int same = 0;
+    for (int i = 0; i < 50; ++i) same += a.range(0, 1000) == b.range(0, 1000);
+    EXPECT_LT(same, 5) << "two levels of one run draw unrelated numbers";
+}

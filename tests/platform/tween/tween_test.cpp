@@ -330,3 +330,26 @@ TEST(Tween, SystemGoneLeavesTheWorldSafe) {
     EXPECT_EQ(world.system<TweenSystem>(), nullptr);
     world.step(kFrame);  // the hook it left behind does nothing
 }
+
+TEST(Tween, ASingleNumberTakesItsDistanceOverTheSpeedEitherWayAndEndsOnTheTarget) {
+    // A turn back from 90 to -30 degrees at 120 a second: one second, whichever way it goes.
+    TweenWorld w;
+    std::vector<float> angles;
+    TweenDef<float> d;
+    d.from = 90;
+    d.to = -30;
+    d.speed = 120;
+    d.ease = Ease::Linear;
+    d.onUpdate = [&angles](float a) { angles.push_back(a); };
+    d.onComplete = [&w] { w.log.push_back("complete"); };
+    ASSERT_NE(w.tweens.start(w.owner, w.listener, d), 0u);
+    w.frames(30);
+    ASSERT_EQ(angles.size(), 30u);
+    EXPECT_NEAR(angles.back(), 30, 0.01) << "half way down at half time";
+    EXPECT_FALSE(w.completed());
+    w.frames(30);
+    EXPECT_EQ(angles.back(), -30) << "exactly the target last";
+    EXPECT_TRUE(w.completed());
+    w.frames(5);
+    EXPECT_EQ(angles.size(), 60u) << "nothing after the end";
+}

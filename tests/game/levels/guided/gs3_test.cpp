@@ -11,7 +11,7 @@ namespace {
 
 // Level 3: four lanterns, one of them (drawn by the seed) with a key hidden under it.
 struct GS3Level {
-    explicit GS3Level(int seed = 1) : lv(3, seed) {}
+    explicit GS3Level(int seed = 1, int drawnElsewhere = 0) : lv(3, seed, drawnElsewhere) {}
     LevelFixture lv;
     GS3* level = lv.component<GS3>("Frame/Items");
 
@@ -53,6 +53,15 @@ TEST(GS3Key, ExactlyOneItemCarriesTheKeyAndEveryPositionDoesForSomeSeed) {
         carriers.insert(k);
     }
     EXPECT_EQ(carriers, (std::set<int>{0, 1, 2, 3}));
+}
+
+TEST(GS3Key, TheKeyFollowsTheSeedAloneWhateverElseDrewBeforeTheLevel) {
+    // The level draws from a stream of its own, so a solution that relies on --seed holds
+    // however many numbers adverts or particles took from the run's generator.
+    for (int seed : {1, 2, 3}) {
+        const int quiet = GS3Level(seed).keyIndex();
+        for (int drawn : {7, 500}) EXPECT_EQ(GS3Level(seed, drawn).keyIndex(), quiet) << "seed " << seed << ", " << drawn;
+    }
 }
 
 TEST(GS3Key, TheKeyCanOnlyBePressedOnceItsItemIsLiftedAndWinsOnce) {

@@ -47,7 +47,7 @@ struct GS4Level : ::testing::Test {
         EXPECT_NEAR(move->mP1.x - move->mP0.x, dx, 1e-4f);
         EXPECT_NEAR(move->mP1.y - move->mP0.y, 0, 1e-4f);
     }
-    Object* rain() { return lv.world().find("Rain"); }
+    Object* rain() { return lv.world().find("Canvas/Board/Rain"); }
     /// Brings the clouds together through the tutorial: the left one to -180, then the right
     /// one, still held, to 150.
     void meet() {
@@ -135,7 +135,9 @@ TEST_F(GS4Level, TheCloudsMeetOnceWhileHeldThenStopFadeAndWinTwoSecondsLater) {
     meet();
     EXPECT_EQ(lv.count("levels/gs4/rain"), 1);
     ASSERT_NE(rain(), nullptr);
-    EXPECT_EQ(rain()->parent(), nullptr) << "the rain is a copy in the scene, not on the board";
+    EXPECT_EQ(rain()->parent(), &lv.boardObject())
+        << "the rain is an effect on the board, so the in-level bar and the hint dialog draw over it";
+    EXPECT_EQ(lv.world().find("Rain"), nullptr) << "not a root of the scene";
     EXPECT_NEAR(rain()->worldPosition().x, 0, 1e-4);
     EXPECT_NEAR(rain()->worldPosition().y, 0, 1e-4);
     EXPECT_TRUE(drag0->isFinish);
@@ -151,7 +153,7 @@ TEST_F(GS4Level, TheCloudsMeetOnceWhileHeldThenStopFadeAndWinTwoSecondsLater) {
     EXPECT_FALSE(drag0->isTouch);
     letGo();
     int rains = 0;
-    for (const auto& root : lv.world().roots()) rains += root->name == "Rain";
+    for (const auto& piece : lv.boardObject().children()) rains += piece->name == "Rain";
     EXPECT_EQ(rains, 1);
     EXPECT_EQ(lv.count("levels/gs4/rain"), 1);
 

@@ -1,7 +1,6 @@
 // The status gate, the contact rule, reporting the outcome and the self-destroying pieces,
 // on pieces placed on a board.
 #include "toolkit_fixture.h"
-#include "platform/engine/random.h"
 #include <set>
 
 namespace qv {
@@ -88,18 +87,12 @@ TEST_F(Rules, RandomChoicesStayInTheirBoundsAndFaultsAreLogged) {
         EXPECT_EQ(randomReal(w, 2, 2), 2) << "both bounds included: a one-point range is fine";
         EXPECT_TRUE(log.lines.empty());
     }
-    struct Case { const char* what; bool generator; int lo, hi; float rlo, rhi; };
-    for (const Case& c : {Case{"empty range", true, 3, 3, 5, 4}, Case{"no generator", false, 3, 9, 5, 6}}) {
-        SCOPED_TRACE(c.what);
-        Random* random = w.system<Random>();
-        if (!c.generator) w.provide<Random>(nullptr);
-        LogCapture log;
-        EXPECT_EQ(randomInt(w, c.lo, c.hi), c.lo);
-        EXPECT_EQ(randomReal(w, c.rlo, c.rhi), c.rlo);
-        EXPECT_EQ(log.count("randomInt"), 1);
-        EXPECT_EQ(log.count("randomReal"), 1);
-        w.provide<Random>(random);
-    }
+    // An empty range; a world without a generator is a bare scene's case (random_test.cpp).
+    LogCapture log;
+    EXPECT_EQ(randomInt(w, 3, 3), 3);
+    EXPECT_EQ(randomReal(w, 5, 4), 5);
+    EXPECT_EQ(log.count("randomInt"), 1);
+    EXPECT_EQ(log.count("randomReal"), 1);
 }
 
 TEST_F(Rules, ASelfDestroyingPieceGoesWithTheButtonSoundWhateverTheStatus) {

@@ -1,4 +1,4 @@
-#include "levels/logic/gs53.h"
+#include "levels/logic/dials/gs53.h"
 #include "platform/engine/log.h"
 #include <string>
 

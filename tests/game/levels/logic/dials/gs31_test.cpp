@@ -1,7 +1,7 @@
 #include "game/levels/level_fixture.h"
-#include "levels/logic/gs31.h"
-#include "levels/logic/gs41.h"
-#include "levels/logic/gs42.h"
+#include "levels/logic/dials/gs31.h"
+#include "levels/logic/dials/gs41.h"
+#include "levels/logic/dials/gs42.h"
 #include "platform/engine/log.h"
 #include "platform/ui/text.h"
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "core/control_games.h"
 #include "game/levels/level_fixture.h"
-#include "levels/logic/gs8.h"
+#include "levels/logic/dials/gs8.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

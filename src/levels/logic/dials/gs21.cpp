@@ -1,4 +1,4 @@
-#include "levels/logic/gs21.h"
+#include "levels/logic/dials/gs21.h"
 
 namespace qv {
 

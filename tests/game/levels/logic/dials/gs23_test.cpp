@@ -1,5 +1,5 @@
 #include "game/levels/level_fixture.h"
-#include "levels/logic/gs23.h"
+#include "levels/logic/dials/gs23.h"
 #include "platform/engine/log.h"
 #include <gtest/gtest.h>
 #include <string>

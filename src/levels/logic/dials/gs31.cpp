@@ -1,4 +1,4 @@
-#include "levels/logic/gs31.h"
+#include "levels/logic/dials/gs31.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 

@@ -1,6 +1,6 @@
 #include "game/levels/level_fixture.h"
-#include "levels/logic/gs21.h"
-#include "levels/logic/gs8.h"
+#include "levels/logic/dials/gs21.h"
+#include "levels/logic/dials/gs8.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // on every press, the winning one too; and nothing is drawn at start-up, so each picture keeps
 // the look the template gives it until its dial is first turned. Level 23 is this same class
 // under its own name (gs23.h).
-#include "levels/logic/gs8.h"
+#include "levels/logic/dials/gs8.h"
 
 namespace qv {
 

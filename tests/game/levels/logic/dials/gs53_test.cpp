@@ -1,5 +1,5 @@
 #include "game/levels/level_fixture.h"
-#include "levels/logic/gs53.h"
+#include "levels/logic/dials/gs53.h"
 #include "platform/ui/sprite_size.h"
 #include <fstream>
 #include <map>

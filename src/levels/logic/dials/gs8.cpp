@@ -1,4 +1,4 @@
-#include "levels/logic/gs8.h"
+#include "levels/logic/dials/gs8.h"
 #include "platform/engine/log.h"
 #include <string>
 

@@ -110,6 +110,12 @@ public:
         auto it = byCppType_.find(typeid(c).name());
         return it == byCppType_.end() ? nullptr : it->second;
     }
+    /// Every registered name, in name order.
+    std::vector<std::string> names() const {
+        std::vector<std::string> all;
+        for (const auto& entry : types_) all.push_back(entry.first);
+        return all;
+    }
     /// Creates a registered component by name; nullptr for an unknown name.
     std::unique_ptr<Component> create(const std::string& name) const;
 

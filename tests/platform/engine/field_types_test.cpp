@@ -26,6 +26,11 @@ public:
     }
 };
 
+/// Fields that refuse the template, where the message points and what it says.
+struct Refusal {
+    std::string fields, place, phrase;
+};
+
 /// A folder with one template of a Cells component, and a world to copy it in.
 struct CellsTemplate {
     qv::test::TempDir dir{"qv-fields-"};
@@ -45,6 +50,12 @@ struct CellsTemplate {
         if (refusal) *refusal = log.lines.size() == 1 ? log.lines[0] : std::to_string(log.lines.size()) + " lines";
         return made ? made->getComponent<Cells>() : nullptr;
     }
+    void expectRefused(const Refusal& k) {
+        std::string refusal;
+        EXPECT_EQ(load(k.fields, &refusal), nullptr) << k.fields;
+        EXPECT_NE(refusal.find(k.place), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find(k.phrase), std::string::npos) << refusal;
+    }
 };
 
 TEST(FieldTypes, ListsOfFlagsAndTriplesAreReadEntryByEntry) {
@@ -60,15 +71,11 @@ TEST(FieldTypes, ListsOfFlagsAndTriplesAreReadEntryByEntry) {
 
 TEST(FieldTypes, ABadFlagOrTripleIsRefusedAtItsEntry) {
     CellsTemplate t;
-    struct Case { std::string fields, place, phrase; };
-    for (const Case& k : {Case{R"("arrIsActive": [true, 1])", "/arrIsActive/1", "expected true or false"},
-                          Case{R"("arrIsActive": true)", "/arrIsActive", "expected a list"},
-                          Case{R"("arrRule": [[0, 1]])", "/arrRule/0", "expected three whole numbers"},
-                          Case{R"("arrRule": [[0, 1, 2], [0, 1.5, 2]])", "/arrRule/1/1", "whole number"}}) {
-        std::string refusal;
-        EXPECT_EQ(t.load(k.fields, &refusal), nullptr) << k.fields;
-        EXPECT_NE(refusal.find(k.place), std::string::npos) << refusal;
-        EXPECT_NE(refusal.find(k.phrase), std::string::npos) << refusal;
+    for (const Refusal& k : {Refusal{R"("arrIsActive": [true, 1])", "/arrIsActive/1", "expected true or false"},
+                             Refusal{R"("arrIsActive": true)", "/arrIsActive", "expected a list"},
+                             Refusal{R"("arrRule": [[0, 1]])", "/arrRule/0", "expected three whole numbers"},
+                             Refusal{R"("arrRule": [[0, 1, 2], [0, 1.5, 2]])", "/arrRule/1/1", "whole number"}}) {
+        t.expectRefused(k);
     }
 }
 
@@ -78,16 +85,12 @@ TEST(FieldTypes, ARangedNumberKeepsItsBoundsAndIsRefusedOutsideThem) {
     ASSERT_NE(c, nullptr) << "both bounds are inside";
     EXPECT_EQ(c->mAlpha, 1);
     EXPECT_EQ(c->inFaces, 10);
-    struct Case { std::string fields, place, phrase; };
-    for (const Case& k : {Case{R"("mSpeed": -0.5)", "/mSpeed", "must be 0 or more"},
-                          Case{R"("mAlpha": 1.25)", "/mAlpha", "must lie between 0 and 1"},
-                          Case{R"("inFaces": 0)", "/inFaces", "must lie between 1 and 10"},
-                          Case{R"("inFaces": 2147483647)", "/inFaces", "must lie between 1 and 10"},
-                          Case{R"("inFaces": 2.5)", "/inFaces", "whole number"}}) {
-        std::string refusal;
-        EXPECT_EQ(t.load(k.fields, &refusal), nullptr) << k.fields;
-        EXPECT_NE(refusal.find(k.place), std::string::npos) << refusal;
-        EXPECT_NE(refusal.find(k.phrase), std::string::npos) << refusal;
+    for (const Refusal& k : {Refusal{R"("mSpeed": -0.5)", "/mSpeed", "must be 0 or more"},
+                             Refusal{R"("mAlpha": 1.25)", "/mAlpha", "must lie between 0 and 1"},
+                             Refusal{R"("inFaces": 0)", "/inFaces", "must lie between 1 and 10"},
+                             Refusal{R"("inFaces": 2147483647)", "/inFaces", "must lie between 1 and 10"},
+                             Refusal{R"("inFaces": 2.5)", "/inFaces", "whole number"}}) {
+        t.expectRefused(k);
     }
 }
 

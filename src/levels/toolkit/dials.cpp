@@ -63,10 +63,11 @@ void DialRow::drawRow() {
     for (std::size_t i = 0; i < arrValue.size(); ++i) showFace(i);
 }
 
-bool showSprite(const Component& owner, const char* list, const std::vector<Handle<Image>>& images, std::size_t i,
-                const Sprite& sprite) {
-    Image* img = templateEntry(owner, list, images, static_cast<long long>(i));
-    if (img) img->sprite = sprite;
+bool showSprite(const Component& owner, const char* faceList, const std::vector<Sprite>& faces, int value,
+                const char* imageList, const std::vector<Handle<Image>>& images, std::size_t i) {
+    const Sprite* face = templateEntry(owner, faceList, faces, value);
+    Image* img = face ? templateEntry(owner, imageList, images, static_cast<long long>(i)) : nullptr;
+    if (img) img->sprite = *face;
     return img != nullptr;
 }
 
@@ -75,6 +76,12 @@ bool showText(const Component& owner, const char* list, const std::vector<Handle
     Text* text = templateEntry(owner, list, texts, static_cast<long long>(i));
     if (text) text->text = face;
     return text != nullptr;
+}
+
+bool showWord(const Component& owner, const char* faceList, const std::vector<std::string>& faces, int value,
+              const char* textList, const std::vector<Handle<Text>>& texts, std::size_t i) {
+    const std::string* face = templateEntry(owner, faceList, faces, value);
+    return face && showText(owner, textList, texts, i, *face);
 }
 
 } // namespace qv

@@ -6,7 +6,7 @@
 //   class GS8 : public DialRow {
 //       GS8() : DialRow({.drawnAtStart = true, .sound = DialSound::UnlessWon}) {}
 //       int faceCount() const override { return int(arrS.size()); }
-//       bool showFace(std::size_t i) override { return showSprite(*this, "arrImg", arrImg, i, arrS[arrValue[i]]); }
+//       bool showFace(std::size_t i) override { return showSprite(*this, "arrS", arrS, arrValue[i], "arrImg", arrImg, i); }
 //       ...
 //   };
 //
@@ -97,13 +97,17 @@ private:
     bool mRefused = false;
 };
 
-/// Puts `sprite` on the image entry i of `images` (named for the log); false with one
-/// template fault when the list has no such image.
-bool showSprite(const Component& owner, const char* list, const std::vector<Handle<Image>>& images, std::size_t i,
-                const Sprite& sprite);
+/// Puts face `value` of the sprites `faces` on the image entry i of `images` (each list named
+/// for the log); false with one template fault when either list lacks the entry.
+bool showSprite(const Component& owner, const char* faceList, const std::vector<Sprite>& faces, int value,
+                const char* imageList, const std::vector<Handle<Image>>& images, std::size_t i);
 /// Writes `face` into the text entry i of `texts`; false with one template fault when the
 /// list has no such text.
 bool showText(const Component& owner, const char* list, const std::vector<Handle<Text>>& texts, std::size_t i,
               const std::string& face);
+/// Writes face `value` of the words `faces` into the text entry i of `texts`; false with one
+/// template fault when either list lacks the entry.
+bool showWord(const Component& owner, const char* faceList, const std::vector<std::string>& faces, int value,
+              const char* textList, const std::vector<Handle<Text>>& texts, std::size_t i);
 
 } // namespace qv

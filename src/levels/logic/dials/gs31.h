@@ -24,12 +24,21 @@ public:
         describeRow(t);
         t.field("arrString", &GS31::arrString).field("arrText", &GS31::arrText);
     }
-    void onDestroy() override;
+    void onDestroy() override {
+        DialRow::onDestroy();
+        arrString.clear();
+        arrText.clear();
+    }
 
 private:
     int faceCount() const override { return static_cast<int>(arrString.size()); }
-    bool showFace(std::size_t i) override;
-    void checkFaces() const override;
+    bool showFace(std::size_t i) override {
+        return showWord(*this, "arrString", arrString, arrValue[i], "arrText", arrText, i);
+    }
+    void checkFaces() const override {
+        needAtLeast(*this, "arrString", arrString, 1);
+        needAtLeast(*this, "arrText", arrText, arrValue.size());
+    }
 };
 
 } // namespace qv

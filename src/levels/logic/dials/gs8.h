@@ -21,7 +21,11 @@ public:
     GS8() : GS8({.drawnAtStart = true, .sound = DialSound::UnlessWon}) {}
 
     static void describe(TypeBuilder<GS8>& t) { describeDials(t); }
-    void onDestroy() override;
+    void onDestroy() override {
+        DialRow::onDestroy();
+        arrS.clear();
+        arrImg.clear();
+    }
 
 protected:
     explicit GS8(DialRowSettings settings) : DialRow(settings) {}
@@ -35,8 +39,11 @@ protected:
     }
 
     int faceCount() const override { return static_cast<int>(arrS.size()); }
-    bool showFace(std::size_t i) override;
-    void checkFaces() const override;
+    bool showFace(std::size_t i) override { return showSprite(*this, "arrS", arrS, arrValue[i], "arrImg", arrImg, i); }
+    void checkFaces() const override {
+        needAtLeast(*this, "arrS", arrS, 1);
+        needAtLeast(*this, "arrImg", arrImg, arrValue.size());
+    }
 };
 
 } // namespace qv

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Runs the program once and checks what it did.
+# Runs the program once and checks what a script cannot say itself: the exit code, the output
+# of runs without a script, what the trace holds after a script's end, the files left behind.
+# What happened during a run is checked by its script (docs/scripts.md).
 #   check.sh EXE EXIT [checks...] -- ARGS...
 # EXIT is the exit code the run must end with. Checks:
 #   --output RE      standard output and error together match the extended regex RE
 #   --no-output RE   ... and never match RE
-#   --trace RE       some line of the trace (@TMP@/trace.jsonl) matches RE
-#   --no-trace RE    no line of the trace matches RE
 #   --png FILE       FILE exists and is a PNG
 #   --file FILE      FILE exists
-#   --count RE N     exactly N lines of the trace match RE
+#   --event "KIND FIELD=VALUE ..."     some trace event of KIND has every FIELD at VALUE, in
+#                                      any order; for what a script cannot check itself (events
+#                                      after its end, runs without a script)
+#   --no-event "KIND FIELD=VALUE ..."  no trace event of KIND has them all
 # Set-up, done before the run in the order given:
 #   --seed DIR       copies DIR's files into @TMP@/data (a prepared save)
 #   --before "ARGS"  runs the program once with ARGS (split at blanks), which must succeed;
@@ -28,6 +31,18 @@ args=()
 for a in "$@"; do args+=("${a//@TMP@/$tmp}"); done
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }
+# The trace lines of the event "KIND FIELD=VALUE ...": each field is looked for on its own, a
+# string value quoted or a plain one (number, true, false) as written.
+events() {
+  local words w field value lines
+  read -r -a words <<<"$1"
+  lines="$(grep -F "\"event\":\"${words[0]}\"" "$tmp/trace.jsonl" 2>/dev/null)"
+  for w in "${words[@]:1}"; do
+    field="${w%%=*}" value="$(sed 's/[][\.*^$(){}?+|/]/\\&/g' <<<"${w#*=}")"
+    lines="$(grep -E "\"$field\":(\"$value\"|$value)[,}]" <<<"$lines")"
+  done
+  [ -n "$lines" ] && echo "$lines"
+}
 # The set-up options run first, in their order; the checks wait for the run.
 rest=()
 i=0
@@ -39,7 +54,6 @@ while [ $i -lt ${#checks[@]} ]; do
     --before)
       read -r -a before <<<"$value"
       (cd "$tmp" && "$exe" "${before[@]}") >"$tmp/before.log" 2>&1 || { fail "the run before failed: $value"; cat "$tmp/before.log"; } ;;
-    --count) rest+=("$kind" "$value" "${checks[$((i + 2))]:-}"); i=$((i + 1)) ;;
     *) rest+=("$kind" "$value") ;;
   esac
   i=$((i + 2))
@@ -56,13 +70,9 @@ while [ $i -lt ${#checks[@]} ]; do
   case "$kind" in
     --output) grep -Eq -- "$value" <<<"$output" || fail "output does not match: $value" ;;
     --no-output) ! grep -Eq -- "$value" <<<"$output" || fail "output matches: $value" ;;
-    --trace) grep -Eq -- "$value" "$tmp/trace.jsonl" 2>/dev/null || fail "no trace line matches: $value" ;;
-    --no-trace) ! grep -Eq -- "$value" "$tmp/trace.jsonl" 2>/dev/null || fail "a trace line matches: $value" ;;
+    --event) events "$value" >/dev/null || fail "no trace event: $value" ;;
+    --no-event) ! events "$value" >/dev/null || fail "a trace event matches: $value" ;;
     --file) [ -f "$value" ] || fail "no file $value" ;;
-    --count)
-      want_n="${checks[$i]:-}"; i=$((i + 1))
-      got_n="$(grep -Ec -- "$value" "$tmp/trace.jsonl" 2>/dev/null)"
-      [ "${got_n:-0}" -eq "$want_n" ] || fail "$got_n trace lines match $value, expected $want_n" ;;
     --png) [ "$(head -c 8 "$value" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] ||
              fail "not a PNG file: $value" ;;
     *) echo "check.sh: unknown check $kind" >&2; exit 2 ;;

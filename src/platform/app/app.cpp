@@ -5,6 +5,7 @@
 #include "platform/app/main_loop.h"
 #include "platform/app/runtime.h"
 #include "platform/app/script_runner.h"
+#include "platform/app/trace_verdicts.h"
 #include "platform/engine/log.h"
 #include "platform/sdk/desktop/desktop_notifications.h"
 #include "platform/store/preferences.h"
@@ -64,6 +65,7 @@ int run(const AppOptions& options, const GameSetup& game) {
     Expectations expectations;
     addPlatformExpectations(expectations);
     addRuntimeExpectations(expectations);
+    addTraceExpectations(expectations);
     if (game.addExpectations) game.addExpectations(expectations);
 
     // The whole script is read before anything runs, so a typo costs no run at all.
@@ -86,6 +88,8 @@ int run(const AppOptions& options, const GameSetup& game) {
     ro.contentDirs = options.contentDirs;
     ro.seed = options.seed.value_or(options.headless ? 1 : std::random_device{}());
     ro.tracePath = options.trace;
+    // A script's verdicts look back at every event of the run, start-up included.
+    ro.keepTraceHistory = script.has_value();
     ro.registerTypes = game.registerTypes;
     ro.adFill = options.adFill;
     ro.adDelay = options.adDelay;

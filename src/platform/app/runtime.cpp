@@ -59,6 +59,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_
     world_.provide<Pointer>(&pointer_);
     world_.provide<Viewport>(&viewport_);
 
+    if (options_.keepTraceHistory) world_.trace().keepHistory();
     if (!options_.tracePath.empty() && !world_.trace().open(options_.tracePath))
         throw std::runtime_error("can't write the trace file '" + options_.tracePath + "'");
     dataDir_ = prepareDataFolder(options_.dataDir);

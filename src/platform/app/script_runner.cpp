@@ -13,7 +13,11 @@ void ScriptRunner::fail(const ScriptLine& line, const std::string& message) {
 
 void ScriptRunner::stop(const std::string& why) {
     if (finished_) return;
-    bool linesLeft = next_ < script_.lines.size() || step_ < steps_.size() || stepActive_;
+    // A quit in the last frame of the last line ends the script as it meant to end.
+    const Step* active = stepActive_ ? &steps_[step_ - 1] : nullptr;
+    bool stepUnfinished = active && (active->kind == Step::Seconds ? elapsed_ + lastDt_ * 0.5 < active->seconds
+                                                                    : done_ < active->frames);
+    bool linesLeft = next_ < script_.lines.size() || step_ < steps_.size() || stepUnfinished;
     if (linesLeft && line_) fail(*line_, why + " before the script ended");
     finished_ = true;
 }
@@ -100,6 +104,7 @@ void ScriptRunner::startLine(const ScriptLine& line, float dt) {
 }
 
 bool ScriptRunner::beforeFrame(float dt) {
+    lastDt_ = dt;
     while (!finished_) {
         if (stepActive_) {
             Step& s = steps_[step_ - 1];

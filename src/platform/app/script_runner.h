@@ -18,7 +18,8 @@ public:
     /// Runs what comes before the next frame of `dt` seconds. True when the caller should
     /// now step that frame; false once the script has ended or failed.
     bool beforeFrame(float dt);
-    /// Ends the run from outside (the game quit): a failure when lines were still to run.
+    /// Ends the run from outside (the game quit): a failure when lines were still to run, not
+    /// when the quit came in the last frame of the last line.
     void stop(const std::string& why);
 
     bool finished() const { return finished_; }
@@ -50,6 +51,7 @@ private:
     bool stepActive_ = false;   // steps_[step_ - 1] is spending frames
     long done_ = 0;             // frames spent in the active step
     double elapsed_ = 0;        // seconds spent in an active wait
+    float lastDt_ = 0;          // the frame time of the frame last asked for
     long framesRun_ = 0;
     bool finished_ = false;
     std::string error_;

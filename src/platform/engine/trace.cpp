@@ -14,6 +14,7 @@ void Trace::emit(const std::string& kind, nlohmann::json fields) {
     fields["frame"] = clock_.frame();
     fields["time"] = std::round(clock_.time() * 1000.0) / 1000.0;
     if (listener) listener(fields);
+    if (keepHistory_) history_.push_back(fields);
     if (out_) out_ << fields.dump() << '\n' << std::flush;
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -18,10 +19,17 @@ public:
     void emit(const std::string& kind, nlohmann::json fields = nlohmann::json::object());
     /// Tests can watch events as they are emitted.
     std::function<void(const nlohmann::json&)> listener;
+    /// Keeps every event from now on in memory, so a script can check what has happened so far.
+    void keepHistory() { keepHistory_ = true; }
+    bool keepsHistory() const { return keepHistory_; }
+    /// The events kept since `keepHistory`, in the order they were emitted.
+    const std::vector<nlohmann::json>& history() const { return history_; }
 
 private:
     const Clock& clock_;
     std::ofstream out_;
+    bool keepHistory_ = false;
+    std::vector<nlohmann::json> history_;
 };
 
 } // namespace qv

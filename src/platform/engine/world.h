@@ -97,7 +97,11 @@ public:
     /// while the subsystems that onDestroy may call are still there).
     void clear();
 
-    void quit() { quitRequested_ = true; }
+    /// Asks the program to end after this frame; traced as "quit".
+    void quit() {
+        if (!quitRequested_) trace_.emit("quit");
+        quitRequested_ = true;
+    }
     bool quitRequested() const { return quitRequested_; }
 
     // Used by objects and the template loader.

@@ -210,6 +210,37 @@ TEST(ScriptRunner, StoppingWithLinesLeftIsAFailureButAtTheEndIsNot) {
     EXPECT_FALSE(late.failed());
 }
 
+// The game quits after frame `quitAfter`: a failure unless that frame was the script's last.
+TEST(ScriptRunner, AQuitInTheLastFrameOfTheLastLineEndsTheScriptWell) {
+    struct Case {
+        const char* script;
+        int quitAfter;
+        bool fails;
+    } cases[] = {
+        {"tap 1,1\n", 2, false},
+        {"tap 1,1\n", 1, true},
+        {"frames 2\n", 2, false},
+        {"frames 2\n", 1, true},
+        {"wait 0.05\n", 3, false},
+        {"wait 0.05\n", 2, true},
+        {"frames 1\nframes 1\n", 1, true},
+        {"tap 1,1\nexpect scene Nowhere\n", 2, true},
+    };
+    for (const Case& c : cases) {
+        TestHost h;
+        auto parsed = parseScript(c.script, "t.script", h.forms);
+        ScriptRunner runner(parsed.script, h.forms, h);
+        for (int frame = 0; frame < c.quitAfter; ++frame) {
+            ASSERT_TRUE(runner.beforeFrame(1 / 60.f)) << c.script;
+            h.w.step(1 / 60.f);
+            h.p.endFrame();
+        }
+        runner.stop("the game quit");
+        EXPECT_EQ(runner.failed(), c.fails) << c.script << " quit after frame " << c.quitAfter << ": " << runner.error();
+        EXPECT_FALSE(runner.beforeFrame(1 / 60.f)) << c.script;
+    }
+}
+
 namespace {
 struct Listener : Component {};
 } // namespace

@@ -105,38 +105,69 @@ TEST(GamesHint, HintScenePlacesThePictureOfTheCurrentLevel) {
     EXPECT_FALSE(g.active("Picture/NoHint"));
 }
 
-// A level without a hint picture yet (or with a broken one) explains itself instead of
-// showing an empty board, and the log names the file.
-TEST(GamesHint, HintSceneWithoutAPictureSaysSoAndStillLeadsBack) {
-    // The game's own pictures come first in no case: a missing one is looked for on a level
-    // that has none in content/ yet, and a refused one shadows the real picture.
-    int missingLevel = 0;
-    for (int n = 62; n >= 1 && !missingLevel; --n)
-        if (!std::filesystem::exists(std::filesystem::path(QV_CONTENT) / "h" / ("GH" + std::to_string(n) + ".json")))
-            missingLevel = n;
-    struct Case { const char* name; int level; const char* file; };
-    for (Case c : {Case{"missing", missingLevel, nullptr}, Case{"refused", 5, R"({"components": [{"type": "NoSuchThing"}]})"}}) {
-        if (!c.level) continue;  // every level has its picture: nothing can be missing
-        SCOPED_TRACE(c.name);
-        LogCapture log;
-        GamesFixture g;
-        g.addLevel(c.level);
-        if (c.file) g.addHintPicture(c.level, c.file);
-        g.data().mLv = c.level;
-        g.scenes().sendScene("Hint");
-        g.f.frames(2);
-        ASSERT_EQ(g.world().sceneName(), "Hint");
-        EXPECT_TRUE(g.active("Picture/NoHint"));
-        EXPECT_EQ(g.text("Picture/NoHint"), "No hint for this level yet.");
-        EXPECT_GE(log.count("GH" + std::to_string(c.level) + ".json"), 1);
-        EXPECT_EQ(g.count("hint_missing"), 1);
-
-        g.f.seconds(1);
-        g.tap("Top/BtnBack");
-        g.f.frames(1);
-        EXPECT_EQ(g.world().sceneName(), "Games");
-        EXPECT_EQ(g.data().mLv, c.level);
+/// The game's content as it is but for one hint picture: a folder of links to content/ that
+/// leaves out h/GH<level>.json, searched in place of content/.
+class ContentWithoutHint {
+public:
+    ContentWithoutHint(World& world, int level) : dir_("qv-no-hint-") {
+        namespace fs = std::filesystem;
+        const fs::path real(QV_CONTENT);
+        const std::string left = "GH" + std::to_string(level) + ".json";
+        fs::create_directories(dir_.path / "h");
+        for (const auto& entry : fs::directory_iterator(real))
+            if (entry.path().filename() != "h") fs::create_symlink(entry.path(), dir_.path / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(real / "h"))
+            if (entry.path().filename() != left) fs::create_symlink(entry.path(), dir_.path / "h" / entry.path().filename());
+        std::vector<std::string> folders;
+        for (const std::string& folder : world.content().folders()) {
+            std::error_code ec;
+            folders.push_back(fs::equivalent(folder, real, ec) ? dir_.path.string() : folder);
+        }
+        world.content().setFolders(folders);
     }
+
+private:
+    TempDir dir_;
+};
+
+/// What the hint scene shows for a level whose picture is missing or refused: a notice, a
+/// log line naming the file, one trace event, and a way back.
+void expectNoHint(GamesFixture& g, LogCapture& log, int level) {
+    g.data().mLv = level;
+    g.scenes().sendScene("Hint");
+    g.f.frames(2);
+    ASSERT_EQ(g.world().sceneName(), "Hint");
+    EXPECT_TRUE(g.active("Picture/NoHint"));
+    EXPECT_EQ(g.text("Picture/NoHint"), "No hint for this level yet.");
+    EXPECT_GE(log.count("GH" + std::to_string(level) + ".json"), 1) << ::testing::PrintToString(log.lines);
+    EXPECT_EQ(g.count("hint_missing"), 1);
+
+    g.f.seconds(1);
+    g.tap("Top/BtnBack");
+    g.f.frames(1);
+    EXPECT_EQ(g.world().sceneName(), "Games");
+    EXPECT_EQ(g.data().mLv, level);
+}
+
+// A level without a hint picture (or with a broken one) explains itself instead of showing an
+// empty board, and the log names the file. Level 5 has its picture in content/: the fixture
+// takes it away, so the case is tested whichever levels have pictures.
+TEST(GamesHint, HintSceneWithoutAPictureSaysSoAndStillLeadsBack) {
+    LogCapture log;
+    GamesFixture g;
+    ContentWithoutHint without(g.world(), 5);
+    ASSERT_FALSE(g.world().content().exists("h/GH5", ".json")) << "the picture is still found";
+    ASSERT_TRUE(g.world().content().exists("h/GH4", ".json")) << "the other pictures are gone too";
+    g.addLevel(5);
+    expectNoHint(g, log, 5);
+}
+
+TEST(GamesHint, HintSceneWithARefusedPictureSaysSoAndStillLeadsBack) {
+    LogCapture log;
+    GamesFixture g;
+    g.addLevel(5);
+    g.addHintPicture(5, R"({"components": [{"type": "NoSuchThing"}]})");
+    expectNoHint(g, log, 5);
 }
 
 } // namespace

@@ -11,6 +11,17 @@
 #include "levels/logic/dials/gs42.h"
 #include "levels/logic/dials/gs53.h"
 #include "levels/logic/dials/gs8.h"
+#include "levels/timed/timed_animation/gs35.h"
+#include "levels/timed/timed_animation/gs45.h"
+#include "levels/timed/turning/gs28.h"
+#include "levels/timed/turning/gs54.h"
+#include "levels/timed/turning/gs61.h"
+#include "levels/tweened/raised_panels/gs32.h"
+#include "levels/tweened/raised_panels/gs49.h"
+#include "levels/tweened/sliding_panels/gs10.h"
+#include "levels/tweened/sliding_panels/gs15.h"
+#include "levels/tweened/sliding_panels/gs57.h"
+#include "levels/tweened/sliding_panels/gs9.h"
 #include "platform/engine/registry.h"
 
 namespace qv {
@@ -30,14 +41,33 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS4Cloud>("GS4Cloud");
     registry.add<GS5>("GS5");
     registry.add<GS8>("GS8");
+    registry.add<GS9>("GS9");
+    registry.add<GS10>("GS10");
+    registry.add<GS10Btn>("GS10Btn");
+    // Level 15's panels are level 10's, under the level's own name.
+    registry.add<GS15Btn>("GS15Btn");
     registry.add<GS21>("GS21");
     // Level 23's dials are level 21's class under the level's own name.
     registry.add<GS23>("GS23");
+    registry.add<GS28>("GS28");
     registry.add<GS31>("GS31");
+    registry.add<GS32>("GS32");
+    registry.add<GS32I>("GS32I");
+    registry.add<GS35>("GS35");
+    registry.add<GS35Fade>("GS35Fade");
     // Levels 41 and 42 turn their word dials with level 31's class, under their own names.
     registry.add<GS41>("GS41");
     registry.add<GS42>("GS42");
+    registry.add<GS45>("GS45");
+    registry.add<GS45Image>("GS45Image");
+    registry.add<GS49>("GS49");
+    registry.add<GS49I>("GS49I");
+    registry.add<GS49II>("GS49II");
     registry.add<GS53>("GS53");
+    registry.add<GS54>("GS54");
+    registry.add<GS54Item>("GS54Item");
+    registry.add<GS57>("GS57");
+    registry.add<GS61>("GS61");
 }
 
 } // namespace qv

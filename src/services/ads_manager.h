@@ -24,7 +24,7 @@ public:
 
     static constexpr int REWARD_HINT = 1;
     static constexpr int REWARD_COINS = 2;
-    /// Interstitials are never offered on this level or below.
+    /// Interstitials are offered from this level on, never below it.
     static constexpr int kFullFirstLevel = 5;
     static constexpr const char* kRemoveAdsKey = "removeAds";
 

@@ -1,7 +1,10 @@
 #pragma once
 // Content: resources by path ("Prefabs/GS8" -> <dir>/Prefabs/GS8.json), searched in
-// the extra folders first and then the built-in one. All file access to content goes
-// through here so that a phone build can read from its packaged assets instead.
+// the extra folders first and then the built-in one. Every content file is found here
+// (search order, and no path out of the folders). Templates, settings and picture sizes
+// are read through read(); the sprite, font and sound loaders open the file they are
+// given themselves (SDL_LoadFile, IMG_Load, Mix_Load*, the clip-length reader), so a
+// build reading packaged assets changes resolve() and those loaders.
 #include <optional>
 #include <string>
 #include <vector>

@@ -5,6 +5,7 @@
 #include "platform/app/back_key.h"
 #include "test_games_fixture.h"
 #include <filesystem>
+#include <optional>
 
 namespace qv::test {
 namespace {
@@ -82,27 +83,18 @@ TEST(GamesHint, ClosingFreeCoinsOverTheHintKeepsTheClockStoppedUntilTheHintClose
     g.settle();
     g.tap("HintDialog/Card/BtnCoins");
     g.settle();
+    // The hint card, taller than the free-coins one, would peek out around it: it hides.
+    EXPECT_TRUE(g.active("HintDialog"));
+    EXPECT_FALSE(g.active("HintDialog/Card"));
     g.tap("FreeCoinsDialog/Card/BtnClose");
     EXPECT_FALSE(g.active("FreeCoinsDialog"));
-    EXPECT_TRUE(g.active("HintDialog"));
+    EXPECT_TRUE(g.active("HintDialog/Card"));
     EXPECT_EQ(g.timeScale(), 0);
+    g.settle();
     g.tap("HintDialog/Card/BtnClose");
     EXPECT_FALSE(g.active("HintDialog"));
     EXPECT_EQ(g.timeScale(), 1);
     EXPECT_EQ(g.world().sceneName(), "Games");
-}
-
-TEST(GamesHint, HintScenePlacesThePictureOfTheCurrentLevel) {
-    GamesFixture g;
-    g.addHintPicture(12, R"({"name": "GH12", "rect": {"pos": [0, 100], "size": [300, 200]}})");
-    g.data().mLv = 12;
-    g.scenes().sendScene("Hint");
-    g.f.frames(2);
-    ASSERT_EQ(g.world().sceneName(), "Hint");
-    Object* picture = g.world().find("Canvas/Picture/GH12");
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->anchoredPosition(), Vec2(0, 100));  // its own local placement
-    EXPECT_FALSE(g.active("Picture/NoHint"));
 }
 
 /// The game's content as it is but for one hint picture: a folder of links to content/ that
@@ -129,6 +121,47 @@ public:
 private:
     TempDir dir_;
 };
+
+// A hint whose picture is missing or refused is not sold: no dialog, no coins, no flag, and
+// the button says why; already owned, it still does not lead to an empty hint screen.
+TEST(GamesHint, AHintThatCannotBeShownIsNeitherOfferedNorSold) {
+    const char* refused = R"({"components": [{"type": "NoSuchThing"}]})";
+    struct Case { const char* name; int level; const char* file; bool owned; };
+    for (Case c : {Case{"missing", 5, nullptr, false}, Case{"refused", 5, refused, false},
+                   Case{"refused, owned", 5, refused, true}}) {
+        SCOPED_TRACE(c.name);
+        GamesFixture g(45);
+        std::optional<ContentWithoutHint> without;
+        if (!c.file) without.emplace(g.world(), c.level);
+        g.addLevel(c.level);
+        if (c.file) g.addHintPicture(c.level, c.file);
+        if (c.owned) g.f.store().setInt("hint" + std::to_string(c.level), 1);
+        g.enterLevel(c.level);
+        g.clearEvents();
+        g.tap("HUD/Bottom/BtnHints");
+        g.f.seconds(1);
+        EXPECT_FALSE(g.active("HintDialog"));
+        EXPECT_TRUE(g.active("NotifyDialog"));
+        EXPECT_EQ(g.text("NotifyDialog/Card/Desc"), "No hint for this level yet.");
+        EXPECT_EQ(g.world().sceneName(), "Games");
+        EXPECT_EQ(g.data().mCoins, 45);
+        EXPECT_EQ(g.data().getLvHints(c.level), c.owned ? 1 : 0);
+        EXPECT_EQ(g.count("hint_unavailable"), 1);
+    }
+}
+
+TEST(GamesHint, HintScenePlacesThePictureOfTheCurrentLevel) {
+    GamesFixture g;
+    g.addHintPicture(12, R"({"name": "GH12", "rect": {"pos": [0, 100], "size": [300, 200]}})");
+    g.data().mLv = 12;
+    g.scenes().sendScene("Hint");
+    g.f.frames(2);
+    ASSERT_EQ(g.world().sceneName(), "Hint");
+    Object* picture = g.world().find("Canvas/Picture/GH12");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->anchoredPosition(), Vec2(0, 100));  // its own local placement
+    EXPECT_FALSE(g.active("Picture/NoHint"));
+}
 
 /// What the hint scene shows for a level whose picture is missing or refused: a notice, a
 /// log line naming the file, one trace event, and a way back.

@@ -18,7 +18,8 @@ static const CLI::Validator digitsOnly(
 static const CLI::Validator localTime(
     [](std::string& s) {
         return parseIsoTime(s) ? std::string()
-                               : "expected a local date and time such as 2026-12-22T10:00:00, got '" + s + "'";
+                               : "expected a local date and time from " + std::to_string(kEarliestYear) + " to " +
+                                     std::to_string(kLatestYear) + " such as 2026-12-22T10:00:00, got '" + s + "'";
     },
     "");
 

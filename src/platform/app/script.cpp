@@ -147,6 +147,13 @@ std::optional<double> parseScriptNumber(const std::string& word) {
     return v;
 }
 
+std::optional<int> parseScriptInt(const std::string& word) {
+    int v = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (word.empty() || ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    return v;
+}
+
 std::optional<Vec2> parseScriptPoint(const std::string& word) {
     size_t comma = word.find(',');
     if (comma == std::string::npos) return std::nullopt;

@@ -64,6 +64,10 @@ std::optional<ScriptTarget> parseScriptTarget(const std::string& word, std::stri
 /// A finite decimal number, whole word; nothing for anything else.
 std::optional<double> parseScriptNumber(const std::string& word);
 
+/// A whole number that an int holds, whole word: "-2147483648" is one, "1.0", "+1" and
+/// "2147483648" are not.
+std::optional<int> parseScriptInt(const std::string& word);
+
 /// `x,y` as two finite numbers.
 std::optional<Vec2> parseScriptPoint(const std::string& word);
 

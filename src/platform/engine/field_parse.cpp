@@ -1,20 +1,52 @@
 #include "platform/engine/field_parse.h"
+#include <cfloat>
+#include <climits>
 #include <cmath>
 
 namespace qv {
 using nlohmann::json;
 
+namespace {
+
+/// A JSON number that a float holds (converting a larger one is undefined behaviour).
+bool asFloat(const json& j, float& out) {
+    if (!j.is_number()) return false;
+    double v = j.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > double(FLT_MAX)) return false;
+    out = float(v);
+    return true;
+}
+
+} // namespace
+
 bool parseField(const json& j, int& out, FieldContext& ctx) {
-    if (j.is_number_integer()) { out = j.get<int>(); return true; }
-    if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) { out = int(j.get<double>()); return true; }
+    // JSON numbers come as unsigned, signed 64-bit or double; each is checked against int's
+    // range before it is converted, so 3000000000 or 1e30 is refused instead of wrapping.
+    const char* range = "expected a whole number from -2147483648 to 2147483647";
+    if (j.is_number_unsigned()) {
+        if (j.get<unsigned long long>() > unsigned(INT_MAX)) return ctx.fail(range);
+        out = int(j.get<unsigned long long>());
+        return true;
+    }
+    if (j.is_number_integer()) {
+        long long v = j.get<long long>();
+        if (v < INT_MIN || v > INT_MAX) return ctx.fail(range);
+        out = int(v);
+        return true;
+    }
+    if (j.is_number_float()) {
+        double v = j.get<double>();
+        if (std::floor(v) != v) return ctx.fail("expected a whole number, not a fraction");
+        if (!(v >= double(INT_MIN) && v <= double(INT_MAX))) return ctx.fail(range);
+        out = int(v);
+        return true;
+    }
     return ctx.fail("expected a whole number");
 }
 
 bool parseField(const json& j, float& out, FieldContext& ctx) {
     if (!j.is_number()) return ctx.fail("expected a number");
-    double v = j.get<double>();
-    if (!std::isfinite(v)) return ctx.fail("expected a finite number");
-    out = float(v);
+    if (!asFloat(j, out)) return ctx.fail("expected a finite number a float can hold");
     return true;
 }
 
@@ -31,9 +63,10 @@ bool parseField(const json& j, std::string& out, FieldContext& ctx) {
 }
 
 bool parseField(const json& j, Vec2& out, FieldContext& ctx) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-        return ctx.fail("expected [x, y]");
-    out = {j[0].get<float>(), j[1].get<float>()};
+    Vec2 v;
+    if (!j.is_array() || j.size() != 2 || !asFloat(j[0], v.x) || !asFloat(j[1], v.y))
+        return ctx.fail("expected [x, y] of finite numbers");
+    out = v;
     return true;
 }
 
@@ -47,8 +80,7 @@ bool parseField(const json& j, Color& out, FieldContext& ctx) {
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         float v[4] = {1, 1, 1, 1};
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) return ctx.fail("expected colour components from 0 to 1");
-            v[i] = j[i].get<float>();
+            if (!asFloat(j[i], v[i])) return ctx.fail("expected colour components from 0 to 1");
             if (v[i] < 0 || v[i] > 1) return ctx.fail("colour components go from 0 to 1");
         }
         out = {v[0], v[1], v[2], v[3]};

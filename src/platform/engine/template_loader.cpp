@@ -7,6 +7,10 @@ using nlohmann::json;
 
 namespace {
 
+// Far deeper than any picture needs (the game's deepest is a handful of levels); building,
+// drawing and destroying walk the tree recursively, so a runaway file must not reach them.
+constexpr int kMaxDepth = 64;
+
 /// Collects the first error with its place, and the references to resolve after the build.
 class BuildContext final : public FieldContext {
 public:
@@ -131,7 +135,12 @@ bool readBinding(const json& j, Object& obj, std::vector<EventBinding>& out, Bui
     }
     size_t index = out.size();
     out.push_back(b);
-    std::string target = j.value("target", std::string("."));
+    std::string target = ".";
+    if (auto it = j.find("target"); it != j.end()) {
+        Scope s(ctx, "target");
+        if (!it->is_string()) return ctx.fail("expected a path to an object");
+        target = it->get<std::string>();
+    }
     // Resolved against the template root once everything is built; the object path is
     // relative to the root like every other reference.
     ctx.deferReference(target, [&out, index, type, &ctx, typeName](Object& targetObj) {
@@ -143,8 +152,9 @@ bool readBinding(const json& j, Object& obj, std::vector<EventBinding>& out, Bui
     return true;
 }
 
-bool readObject(const json& j, Object& obj, BuildContext& ctx) {
+bool readObject(const json& j, Object& obj, BuildContext& ctx, int depth) {
     if (!j.is_object()) return ctx.fail("expected an object");
+    if (depth > kMaxDepth) return ctx.fail("children nested deeper than " + std::to_string(kMaxDepth) + " levels");
     bool ok = true;
     for (auto& [key, value] : j.items()) {
         Scope s(ctx, key);
@@ -196,7 +206,7 @@ bool readObject(const json& j, Object& obj, BuildContext& ctx) {
                 auto child = std::make_unique<Object>(ctx.world, "Object");
                 child->building = true;
                 Object& ref = obj.adoptChild(std::move(child));
-                ok = readObject((*it)[i], ref, ctx) && ok;
+                ok = readObject((*it)[i], ref, ctx, depth + 1) && ok;
             }
     }
     return ok;
@@ -236,7 +246,7 @@ std::unique_ptr<Object> TemplateLoader::build(const Template& t, std::string* er
     BuildContext ctx(world_);
     auto root = std::make_unique<Object>(world_, "Object");
     root->building = true;
-    bool ok = readObject(t.root, *root, ctx);
+    bool ok = readObject(t.root, *root, ctx, 1);
     for (auto& d : ctx.deferred) {
         ctx.places = d.places;
         Object* target = root->find(d.path);

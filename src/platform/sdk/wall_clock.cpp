@@ -51,7 +51,7 @@ std::optional<WallTime> parseIsoTime(const std::string& s) {
                  s[7] == '-' && digits(s, 8, 2, day) && s.size() > 10 && s[10] == 'T' && digits(s, 11, 2, hour) &&
                  s.size() > 13 && s[13] == ':' && digits(s, 14, 2, minute) && s.size() > 16 && s[16] == ':' &&
                  digits(s, 17, 2, second);
-    if (!shape) return std::nullopt;
+    if (!shape || year < kEarliestYear || year > kLatestYear) return std::nullopt;
     std::string rest = s.substr(19);
     std::optional<int> offsetSeconds;
     if (rest == "Z") {

@@ -24,9 +24,15 @@ private:
 std::string isoLocal(WallTime t);
 /// Local time for people to read: "2026-12-22 10:00:00".
 std::string readableLocal(WallTime t);
+/// The years a wall time may fall in. The clock counts nanoseconds in 64 bits, which ends in
+/// 2262; the margin keeps "a week after" any accepted time inside it.
+constexpr int kEarliestYear = 1970;
+constexpr int kLatestYear = 2199;
+
 /// Reads "YYYY-MM-DDTHH:MM:SS" (local time), optionally followed by "Z" or an offset
 /// ("+01:00", "-0530"). Nothing for anything else, including dates that do not exist
-/// ("2026-02-30") and local times a clock change skips.
+/// ("2026-02-30"), local times a clock change skips and years outside kEarliestYear to
+/// kLatestYear.
 std::optional<WallTime> parseIsoTime(const std::string& text);
 
 } // namespace qv

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -38,11 +39,37 @@ bool fsyncFolder(const std::string& file) {
 
 } // namespace
 
+int openRegularFile(const std::string& path, int flags, std::string& why, int mode) {
+    // O_NONBLOCK: opening a named pipe otherwise waits for the other end, for ever.
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
+    if (fd < 0) {
+        // A pipe without a reader refuses a non-blocking open for writing with ENXIO.
+        why = errno == ENXIO ? "it is not a regular file" : errnoText();
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        why = "it is not a regular file";
+        errno = EINVAL;
+        return -1;
+    }
+    // Regular files never block; later reads and writes go the ordinary way.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 bool writeFileDurably(const std::string& path, const std::string& bytes, std::string& why) {
     const std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    std::string openError;
+    int fd = openRegularFile(tmp, O_WRONLY | O_CREAT | O_TRUNC, openError);
+    std::FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (!f) {
-        why = "creating '" + tmp + "': " + errnoText();
+        if (fd >= 0) {
+            openError = errnoText();
+            ::close(fd);
+        }
+        why = "creating '" + tmp + "': " + openError;
         return false;
     }
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 &&

@@ -6,6 +6,12 @@
 
 namespace qv {
 
+/// Opens `path` with `flags` (open(2)'s, plus "mode" for a file it creates) only if it is a
+/// regular file. Never waits: a named pipe, a device or a folder in its place is refused
+/// with `why` = "it is not a regular file". The descriptor, or -1 with `why` set (and errno
+/// kept, so ENOENT still says the file is missing).
+int openRegularFile(const std::string& path, int flags, std::string& why, int mode = 0644);
+
 /// Writes `bytes` to "<path>.tmp", flushes it to disk, renames it over `path` and flushes the
 /// folder, so `path` holds either its old or its new content. On failure returns false with
 /// `why` set (the temporary file is removed; `path` keeps its old content).

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace qv {
 namespace fs = std::filesystem;
@@ -26,10 +27,11 @@ std::string errnoText() { return std::strerror(errno); }
 enum class ReadResult { Ok, Missing, Failed };
 
 ReadResult readWhole(const std::string& path, std::string& out, std::string& why) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string openError;
+    int fd = openRegularFile(path, O_RDONLY, openError);
     if (fd < 0) {
         if (errno == ENOENT) return ReadResult::Missing;
-        why = "can't open it: " + errnoText();
+        why = "can't open it: " + openError;
         return ReadResult::Failed;
     }
     char buffer[8192];
@@ -53,8 +55,10 @@ ReadResult readWhole(const std::string& path, std::string& out, std::string& why
     return ReadResult::Ok;
 }
 
-/// Checks the file's shape; on success fills `out`, otherwise says what is wrong.
-bool parseValues(const std::string& text, std::map<std::string, int>& out, std::string& why) {
+/// Checks the file's shape; on success fills `out` with every value that is an integer and
+/// names the keys whose values are not in `dropped`. False, with `why`, when nothing is usable.
+bool parseValues(const std::string& text, std::map<std::string, int>& out, std::vector<std::string>& dropped,
+                 std::string& why) {
     json j = json::parse(text, nullptr, false);
     if (j.is_discarded()) { why = text.empty() ? "the file is empty" : "not valid JSON"; return false; }
     if (!j.is_object()) { why = "not a JSON object"; return false; }
@@ -62,16 +66,33 @@ bool parseValues(const std::string& text, std::map<std::string, int>& out, std::
         bool fits = value.is_number_integer() &&
                     (value.is_number_unsigned() ? value.get<unsigned long long>() <= unsigned(INT_MAX)
                                                 : value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX);
-        if (!fits) { why = "the value of '" + key + "' is not an integer"; return false; }
-        out[key] = value.get<int>();
+        if (fits) out[key] = value.get<int>();
+        else dropped.push_back(key);
     }
     return true;
+}
+
+/// "'a', 'b' and 3 more", for a log line that stays one line whatever the file holds.
+std::string listKeys(const std::vector<std::string>& keys) {
+    constexpr size_t kShown = 5;
+    std::string out;
+    for (size_t i = 0; i < keys.size() && i < kShown; ++i) out += (i ? ", '" : "'") + keys[i] + "'";
+    if (keys.size() > kShown) out += " and " + std::to_string(keys.size() - kShown) + " more";
+    return out;
 }
 
 } // namespace
 
 PreferencesStore::PreferencesStore(std::string filePath, Trace* trace) : path_(std::move(filePath)), trace_(trace) {
     load();
+}
+
+PreferencesStore::~PreferencesStore() { reportFailedSaves("the store closes"); }
+
+void PreferencesStore::reportFailedSaves(const std::string& when) {
+    if (failedSaves_ > 1)
+        log::warn("preferences: " + when + " after " + std::to_string(failedSaves_) + " failed saves of '" + path_ + "'");
+    failedSaves_ = 0;
 }
 
 int PreferencesStore::getInt(const std::string& key, int defaultValue) const {
@@ -101,8 +122,26 @@ void PreferencesStore::load() {
     case ReadResult::Ok: break;
     }
     std::map<std::string, int> parsed;
-    if (!parseValues(text, parsed, why)) { setAsideBroken(why); return; }
+    std::vector<std::string> dropped;
+    if (!parseValues(text, parsed, dropped, why)) { setAsideBroken(why); return; }
     values_ = std::move(parsed);
+    if (dropped.empty()) return;
+    // One bad value costs only itself: the rest of the progress stays. The original is kept
+    // aside for whoever wants to look, and what was kept is written back at once, so the
+    // next start reads it even if this run ends before its first save.
+    std::string moveError;
+    auto aside = setFileAside(path_, moveError);
+    std::string what = "preferences file '" + path_ + "': dropped " + listKeys(dropped) +
+                       (dropped.size() == 1 ? " (its value is" : " (their values are") + " not integers), kept " +
+                       std::to_string(values_.size()) + " keys";
+    if (!aside) {
+        blocked_ = true;
+        log::warn(what + "; the file can't be set aside (" + moveError + "), so saves are off and it is kept");
+        return;
+    }
+    setAside_ = *aside;
+    log::warn(what + "; the original is kept as '" + setAside_ + "'");
+    save();
 }
 
 bool PreferencesStore::setAsideBroken(const std::string& why) {
@@ -122,8 +161,11 @@ bool PreferencesStore::setAsideBroken(const std::string& why) {
 }
 
 bool PreferencesStore::save() {
+    // A folder that refuses writes refuses every save of the run: the first failure is told,
+    // the later ones only counted, and the count told when saving works again or at the end.
     auto fail = [this](const std::string& step) {
-        log::warn("preferences: can't save '" + path_ + "': " + step);
+        if (failedSaves_++ == 0)
+            log::warn("preferences: can't save '" + path_ + "': " + step + " (further failures are counted)");
         return false;
     };
     if (blocked_) return fail("the unreadable file there could not be set aside");
@@ -135,6 +177,7 @@ bool PreferencesStore::save() {
     }
     std::string why;
     if (!writeFileDurably(path_, text, why)) return fail(why);
+    reportFailedSaves("saving works again");
     if (trace_) trace_->emit("store_saved", {{"keys", values_.size()}});
     return true;
 }

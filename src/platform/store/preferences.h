@@ -17,6 +17,9 @@ public:
     /// Reads `filePath` (see load()). The path is the program's choice; keys never become
     /// part of any path. `trace`, when given, must outlive the store.
     explicit PreferencesStore(std::string filePath, Trace* trace = nullptr);
+    ~PreferencesStore();
+    PreferencesStore(const PreferencesStore&) = delete;
+    PreferencesStore& operator=(const PreferencesStore&) = delete;
 
     /// The value under `key`, or `defaultValue` when the key has never been set.
     int getInt(const std::string& key, int defaultValue) const;
@@ -28,14 +31,17 @@ public:
     /// Number of keys held.
     size_t size() const { return values_.size(); }
 
-    /// Writes every key to the file atomically and durably. Returns false, with a log line,
-    /// when anything fails (the file on disk then keeps its previous state); never throws.
+    /// Writes every key to the file atomically and durably. Returns false when anything fails
+    /// (the file on disk then keeps its previous state); never throws. The first failure is
+    /// logged, later ones are counted and the count logged once saving works again or the
+    /// store closes.
     /// A successful save emits "store_saved" {"keys": n} on the trace.
     bool save();
     /// Replaces what is held with the file's content. A missing file is a fresh start; an
-    /// unreadable one (not JSON, not an object, a value that is not an integer, a read
-    /// error) is set aside and the store starts empty, with a warning in the log. Called
-    /// by the constructor.
+    /// unreadable one (not a regular file, not JSON, not an object, a read error) is set
+    /// aside and the store starts empty, with a warning in the log. Values that are not
+    /// integers are dropped one by one and logged: the other keys are kept, the original
+    /// file is set aside and what was kept is saved at once. Called by the constructor.
     void load();
 
     const std::string& filePath() const { return path_; }
@@ -44,6 +50,7 @@ public:
 
 private:
     bool setAsideBroken(const std::string& why);
+    void reportFailedSaves(const std::string& when);
 
     std::string path_;
     Trace* trace_;
@@ -51,6 +58,7 @@ private:
     std::string setAside_;
     // Set when an unreadable file could not be moved away: saving would destroy it.
     bool blocked_ = false;
+    int failedSaves_ = 0;
 };
 
 } // namespace qv

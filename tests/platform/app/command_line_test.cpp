@@ -52,7 +52,7 @@ TEST(CommandLine, HelpStopsWithZeroAndBadInputWithTwo) {
     const std::vector<std::vector<std::string>> bad = {
         {"--nope"}, {"--seconds", "soon"}, {"--seconds", "-1"}, {"--seed", "-3"}, {"--seed", "18446744073709551616"}, {"--seed"},
         {"--content", "/no/such/folder"}, {"--script", "/no/such/file"}, {"--width", "10"},
-        {"--content", "/tmp", "stray"}, {"extra"},
+        {"--content", "/tmp", "stray"}, {"extra"}, {"--now", "9999-12-31T10:00:00"}, {"--now", "1816-01-01T10:00:00"},
     };
     // CLI11 prints help and errors; keep them out of the test log, then check the codes.
     testing::internal::CaptureStdout();

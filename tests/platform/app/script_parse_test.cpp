@@ -176,3 +176,21 @@ TEST(ScriptParse, ScriptPointsMapToCanvasSpace) {
     EXPECT_EQ(scriptToCanvas({1080, 1920}), (Vec2{540, -960}));
     EXPECT_EQ(canvasToScript(scriptToCanvas({12, 34})), (Vec2{12, 34}));
 }
+
+// Stored values are ints, so an expectation about one takes exactly the range of int.
+TEST(ScriptParse, PrefExpectationsTakeEveryIntAndNothingElse) {
+    Expectations e = platformForms();
+    addRuntimeExpectations(e);
+    for (const char* good : {"-2147483648", "2147483647", "0", "-45"}) {
+        auto r = parseScript(std::string("expect pref coin ") + good + "\n", "t", e);
+        EXPECT_TRUE(r.ok()) << good << ": " << (r.errors.empty() ? "" : r.errors[0]);
+        EXPECT_EQ(parseScriptInt(good), std::stoi(good)) << good;
+    }
+    for (const char* bad : {"2147483648", "-2147483649", "1.5", "1e3", "+1", "0x10", "", " 1"}) {
+        auto r = parseScript(std::string("expect pref coin \"") + bad + "\"\n", "t", e);
+        ASSERT_EQ(r.errors.size(), 1u) << bad;
+        EXPECT_NE(r.errors[0].find("expected a whole number from -2147483648 to 2147483647"), std::string::npos)
+            << r.errors[0];
+        EXPECT_FALSE(parseScriptInt(bad)) << bad;
+    }
+}

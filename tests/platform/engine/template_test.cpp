@@ -105,7 +105,57 @@ INSTANTIATE_TEST_SUITE_P(Table, BrokenTemplates, ::testing::Values(
     BrokenCase{R"({"components": [{"type": "Recorder"}], "events": {"click": [{"component": "Recorder", "handler": "pick"}]}})", "/events/click/0", "needs an integer \"arg\""},
     BrokenCase{R"({"components": [{"type": "Recorder"}], "events": {"click": [{"component": "Recorder", "handler": "ping", "arg": 1}]}})", "/events/click/0/arg", "takes no argument"},
     BrokenCase{R"({"events": {"click": [{"component": "Recorder", "handler": "ping"}]}})", "/events/click/0", "has no Recorder"},
-    BrokenCase{R"({"events": {"hover": []}})", "/events/hover", "unknown event"}));
+    BrokenCase{R"({"events": {"hover": []}})", "/events/hover", "unknown event"},
+    // Wrong JSON types and numbers out of range, where a careless read throws or wraps.
+    BrokenCase{R"({"components": [{"type": "Recorder"}], "events": {"click": [{"target": null, "component": "Recorder", "handler": "ping"}]}})", "/events/click/0/target", "expected a path"},
+    BrokenCase{R"({"components": [{"type": "Recorder"}], "events": {"click": [{"target": 3, "component": "Recorder", "handler": "ping"}]}})", "/events/click/0/target", "expected a path"},
+    BrokenCase{R"({"components": [{"type": "Recorder"}], "events": {"click": [{"component": "Recorder", "handler": "pick", "arg": 3000000000}]}})", "/events/click/0/arg", "from -2147483648 to 2147483647"},
+    BrokenCase{R"({"components": [{"type": "Recorder", "count": 1e30}]})", "/components/0/count", "from -2147483648 to 2147483647"},
+    BrokenCase{R"({"components": [{"type": "Recorder", "count": 3000000000}]})", "/components/0/count", "from -2147483648 to 2147483647"},
+    BrokenCase{R"({"components": [{"type": "Recorder", "count": -2147483649}]})", "/components/0/count", "from -2147483648 to 2147483647"},
+    BrokenCase{R"({"components": [{"type": "Recorder", "count": 2.5e9}]})", "/components/0/count", "from -2147483648 to 2147483647"},
+    BrokenCase{R"({"components": [{"type": "Recorder", "values": [1, 18446744073709551615]}]})", "/components/0/values/1", "from -2147483648"},
+    BrokenCase{R"({"components": [{"type": "Recorder", "speed": 1e300}]})", "/components/0/speed", "finite number"},
+    BrokenCase{R"({"rect": {"pos": [0, -1e300]}})", "/rect/pos", "finite numbers"},
+    BrokenCase{R"({"name": null})", "/name", "expected a string"}));
+
+// The edges of int are whole numbers like any other; only what lies past them is refused.
+TEST(Templates, IntegerFieldsTakeTheWholeRangeOfInt) {
+    for (const char* value : {"-2147483648", "2147483647", "-2147483648.0", "2147483647.0", "0"}) {
+        qv::test::TempDir dir("qv-int-");
+        dir.write("Prefabs/Edge.json", std::string(R"({"components": [{"type": "Recorder", "count": )") + value + "}]}");
+        TestWorld t;
+        t.world.content().prependFolder(dir.path.string());
+        Object* made = t.world.instantiate("Prefabs/Edge", nullptr);
+        ASSERT_NE(made, nullptr) << value;
+        EXPECT_EQ(made->getComponent<qv::test::Recorder>()->count, std::stoll(value)) << value;
+    }
+}
+
+// Building, drawing and destroying walk the tree recursively: a file nested deeper than any
+// picture needs is refused before any of them can run out of stack.
+TEST(Templates, NestingBeyondTheLimitIsRefusedWithAMessage) {
+    for (int depth : {64, 65, 20000}) {
+        std::string text;
+        for (int i = 1; i < depth; ++i) text += R"({"children": [)";
+        text += "{}";
+        for (int i = 1; i < depth; ++i) text += "]}";
+        qv::test::TempDir dir("qv-deep-");
+        dir.write("Prefabs/Deep.json", text);
+        TestWorld t;
+        t.world.content().prependFolder(dir.path.string());
+        qv::test::LogCapture log;
+        Object* made = t.world.instantiate("Prefabs/Deep", nullptr);
+        if (depth <= 64) {
+            EXPECT_NE(made, nullptr) << depth;
+            EXPECT_TRUE(log.lines.empty()) << depth;
+        } else {
+            EXPECT_EQ(made, nullptr) << depth;
+            ASSERT_EQ(log.lines.size(), 1u) << depth;
+            EXPECT_NE(log.lines[0].find("nested deeper than 64 levels"), std::string::npos) << depth;
+        }
+    }
+}
 
 TEST(Templates, MissingTemplateAndPathsOutsideContentDoNotResolve) {
     TestWorld t;

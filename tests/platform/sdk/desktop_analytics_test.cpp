@@ -4,6 +4,7 @@
 #include "sdk_fixture.h"
 #include <gtest/gtest.h>
 #include <fstream>
+#include <sys/stat.h>
 
 using namespace qv;
 using qv::test::LogCapture;
@@ -62,6 +63,21 @@ TEST(DesktopAnalytics, AFileThatCantBeWrittenIsLoggedOnceAndTheGameGoesOn) {
     DesktopAnalytics client((dir.path / "no" / "such" / "a.jsonl").string(), queue, clock, nullptr);
     for (int i = 0; i < 3; ++i) client.logEvent("LEVELS", "LEVEL", i);
     EXPECT_EQ(log.count("analytics: can't write"), 1);
+}
+
+// Opening a named pipe for writing waits for a reader, which would freeze the game at its
+// first event; it is refused as not a regular file instead.
+TEST(DesktopAnalytics, ANamedPipeInPlaceOfTheFileIsRefusedWithoutBlocking) {
+    TempDir dir("qv-analytics-");
+    const auto file = dir.path / "analytics.jsonl";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    MainThreadQueue queue;
+    WallClock clock;
+    LogCapture log;
+    DesktopAnalytics client(file.string(), queue, clock, nullptr);
+    for (int i = 0; i < 3; ++i) client.logEvent("LEVELS", "LEVEL", i);
+    EXPECT_EQ(log.count("not a regular file"), 1);
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
 }
 
 TEST(DesktopAnalytics, TheDependencyCheckCompletesOnTheMainThreadInTheNextFrame) {

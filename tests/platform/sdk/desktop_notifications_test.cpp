@@ -92,6 +92,8 @@ TEST(DesktopNotifications, AnUnreadableFileIsSetAsideWithItsContentAndTheService
     const char* broken[] = {
         "{not json",
         R"({"scheduled": [{"channel": "notify_1", "title": "Quorvel", "fire": "2026-02-30T10:00:00"}]})",
+        R"({"scheduled": [{"channel": "notify_1", "title": "Quorvel", "fire": "9999-12-31T10:00:00"}]})",
+        R"({"scheduled": [{"channel": "notify_1", "title": "Quorvel", "fire": "2026-12-23T10:00:00", "color": [1e300, 0, 0, 1]}]})",
         R"({"scheduled": [{"title": "Quorvel", "fire": "2026-12-23T10:00:00"}]})",
         R"({"channels": {}, "scheduled": []})",
         R"([1, 2])",
@@ -126,10 +128,15 @@ TEST(WallClock, ReadsLocalAndOffsetTimesAndRefusesAnythingElse) {
     EXPECT_EQ(parseIsoTime("2026-12-22T05:00:00-0500"), utc10);
     // Written and read back, a local time is the same instant.
     EXPECT_EQ(parseIsoTime(isoLocal(utc10)), utc10);
+    EXPECT_EQ(parseIsoTime("2199-12-31T23:59:59Z"), std::chrono::system_clock::from_time_t(7258118399));
+    EXPECT_EQ(parseIsoTime("1970-01-01T00:00:00Z"), std::chrono::system_clock::from_time_t(0));
     auto local = parseIsoTime("2026-12-22T10:00:00");
     ASSERT_TRUE(local);
     EXPECT_EQ(readableLocal(*local), "2026-12-22 10:00:00");
     for (const char* bad : {"", "2026-12-22", "2026-12-22 10:00:00", "2026-13-01T10:00:00", "2026-02-29T10:00:00",
-                            "2026-12-22T24:00:00", "2026-12-22T10:00:00+25:00", "2026-12-22T10:00:00 ", "x026-12-22T10:00:00"})
+                            "2026-12-22T24:00:00", "2026-12-22T10:00:00+25:00", "2026-12-22T10:00:00 ", "x026-12-22T10:00:00",
+                            // Past the clock's range (2262) or near it, and before its start.
+                            "9999-12-31T10:00:00", "2263-01-01T00:00:00Z", "2200-01-01T00:00:00", "1816-05-01T10:00:00",
+                            "0000-01-01T00:00:00Z", "1969-12-31T12:00:00Z"})
         EXPECT_EQ(parseIsoTime(bad), std::nullopt) << bad;
 }

@@ -136,20 +136,112 @@ INSTANTIATE_TEST_SUITE_P(Table, BrokenFiles, ::testing::Values(
     BrokenFile{"garbage", std::string("\xff\xfe\x00garbage\x01", 11), "not valid JSON"},
     BrokenFile{"empty", "", "empty"},
     BrokenFile{"array", "[1, 2, 3]", "not a JSON object"},
-    BrokenFile{"string", R"({"a": 1, "b": "two"})", "'b' is not an integer"},
-    BrokenFile{"float", R"({"a": 1.5})", "'a' is not an integer"},
-    BrokenFile{"bool", R"({"a": true})", "'a' is not an integer"},
-    BrokenFile{"nested", R"({"a": {"b": 1}})", "'a' is not an integer"},
-    BrokenFile{"too_big", R"({"a": 4294967296})", "'a' is not an integer"},
     BrokenFile{"truncated", R"({"a": 1, "b": )", "not valid JSON"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+struct BadValue {
+    const char* label;
+    const char* value;  // the JSON of the one bad value
+};
+
+class BadValues : public StoreTest, public ::testing::WithParamInterface<BadValue> {};
+
+// One value that is not an integer costs only itself: the progress around it is kept, the
+// original file is kept aside byte for byte, and the kept keys are on disk at once.
+TEST_P(BadValues, AreDroppedOneByOneAndTheOtherKeysKept) {
+    const std::string bytes = std::string(R"({"coin": 120, "lv1": 2, "bad": )") + GetParam().value + R"(, "lv2": -1})";
+    { std::ofstream(file, std::ios::binary) << bytes; }
+    LogCapture log;
+    PreferencesStore s(file);
+
+    EXPECT_EQ(s.size(), 3u);
+    EXPECT_EQ(s.getInt("coin", 0), 120);
+    EXPECT_EQ(s.getInt("lv1", 0), 2);
+    EXPECT_EQ(s.getInt("lv2", 0), -1);
+    EXPECT_FALSE(s.hasKey("bad"));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("'bad'"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(log.lines[0].find("'coin'"), std::string::npos) << log.lines[0];
+    auto aside = setAsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(slurp(aside[0]), bytes);
+    EXPECT_NE(log.lines[0].find(aside[0].string()), std::string::npos) << log.lines[0];
+    EXPECT_EQ(json::parse(slurp(file)), json({{"coin", 120}, {"lv1", 2}, {"lv2", -1}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadValues, ::testing::Values(
+    BadValue{"string", R"("two")"}, BadValue{"fraction", "1.5"}, BadValue{"bool", "true"},
+    BadValue{"null", "null"}, BadValue{"nested", R"({"b": 1})"}, BadValue{"too_big", "4294967296"},
+    BadValue{"too_small", "-2147483649"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(StoreTest, ManyBadValuesMakeOneLogLine) {
+    json j = {{"coin", 5}};
+    for (int i = 0; i < 40; ++i) j["bad" + std::to_string(i)] = "x";
+    { std::ofstream(file) << j.dump(); }
+    LogCapture log;
+    PreferencesStore s(file);
+    EXPECT_EQ(s.size(), 1u);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("and 35 more"), std::string::npos) << log.lines[0];
+}
+
+// Opening a named pipe for reading waits for a writer; the start must not.
+TEST_F(StoreTest, ANamedPipeInPlaceOfTheFileIsSetAsideWithoutBlocking) {
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    LogCapture log;
+    PreferencesStore s(file);
+    EXPECT_EQ(s.size(), 0u);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("not a regular file"), std::string::npos) << log.lines[0];
+    auto aside = setAsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(fs::is_fifo(aside[0]));
+    s.setInt("a", 1);
+    EXPECT_TRUE(s.save());
+    EXPECT_TRUE(fs::is_regular_file(file));
+}
+
+TEST_F(StoreTest, ANamedPipeInPlaceOfTheTemporaryFileFailsTheSaveWithoutBlocking) {
+    ASSERT_EQ(::mkfifo((file + ".tmp").c_str(), 0600), 0);
+    LogCapture log;
+    PreferencesStore s(file);
+    s.setInt("a", 1);
+    EXPECT_FALSE(s.save());
+    EXPECT_FALSE(fs::exists(file));
+}
+
+// A folder that refuses every write must not fill the log with one line per save.
+TEST_F(StoreTest, RepeatedSaveFailuresAreLoggedOnceAndThenCounted) {
+    LogCapture log;
+    {
+        PreferencesStore s(file);
+        fs::create_directory(file + ".tmp");
+        for (int i = 0; i < 77; ++i) {
+            s.setInt("a", i);
+            EXPECT_FALSE(s.save());
+        }
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("further failures are counted"), std::string::npos) << log.lines[0];
+        fs::remove(file + ".tmp");
+        EXPECT_TRUE(s.save());
+        ASSERT_EQ(log.lines.size(), 2u);
+        EXPECT_NE(log.lines[1].find("after 77 failed saves"), std::string::npos) << log.lines[1];
+        fs::create_directory(file + ".tmp");
+        EXPECT_FALSE(s.save());
+        EXPECT_FALSE(s.save());
+        EXPECT_EQ(log.lines.size(), 3u) << "a new run of failures is told again";
+    }
+    ASSERT_EQ(log.lines.size(), 4u);
+    EXPECT_NE(log.lines[3].find("after 2 failed saves"), std::string::npos) << log.lines[3];
+}
 
 TEST_F(StoreTest, AFolderInPlaceOfTheFileIsAnIoErrorAndIsKeptToo) {
     fs::create_directories(fs::path(file) / "inside");
     LogCapture log;
     PreferencesStore s(file);
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("read error"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("not a regular file"), std::string::npos) << log.lines[0];
     auto aside = setAsideFiles();
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_TRUE(fs::is_directory(aside[0] / "inside"));

@@ -1,11 +1,31 @@
 #include "platform/sdk/desktop/desktop_analytics.h"
 #include "platform/engine/log.h"
 #include "platform/engine/trace.h"
+#include "platform/store/durable_file.h"
 #include <nlohmann/json.hpp>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace qv {
+
+namespace {
+
+// Events are written on the main thread: a named pipe (or any other file that is not a
+// regular one) in the file's place must fail the open, never wait for a reader.
+std::FILE* openForAppending(const std::string& path, std::string& why) {
+    int fd = openRegularFile(path, O_WRONLY | O_APPEND | O_CREAT, why);
+    if (fd < 0) return nullptr;
+    std::FILE* f = ::fdopen(fd, "ab");
+    if (!f) {
+        why = std::strerror(errno);
+        ::close(fd);
+    }
+    return f;
+}
+
+} // namespace
 
 DesktopAnalytics::DesktopAnalytics(std::string filePath, MainThreadQueue& queue, const WallClock& clock, Trace* trace,
                                    DependencyStatus checkResult)
@@ -73,11 +93,13 @@ void DesktopAnalytics::logEvent(const std::string& name, const std::string& para
         log::error("analytics: an event whose name is not valid UTF-8 was not written");
         return;
     }
-    if (!file_) file_ = std::fopen(path_.c_str(), "ab");
+    std::string why;
+    if (!file_) file_ = openForAppending(path_, why);
     bool ok = file_ && std::fwrite(line.data(), 1, line.size(), file_) == line.size() && std::fflush(file_) == 0;
     if (ok) return;
+    if (why.empty()) why = std::strerror(errno);
     if (!failed_)
-        log::error("analytics: can't write '" + path_ + "' (" + std::strerror(errno) +
+        log::error("analytics: can't write '" + path_ + "' (" + why +
                    "); events are not kept while it fails");
     failed_ = true;
     // The next event tries again from a fresh open, in case the folder comes back.

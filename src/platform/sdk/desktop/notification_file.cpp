@@ -55,14 +55,18 @@ ScheduledNotification readScheduled(const json& j) {
     n.largeIcon = textField(j, "largeIcon", false);
     std::string fire = textField(j, "fire", true);
     auto when = parseIsoTime(fire);
-    if (!when) throw Bad{"fire time '" + fire + "' is not a date and time"};
+    if (!when)
+        throw Bad{"fire time '" + fire + "' is not a date and time from " + std::to_string(kEarliestYear) + " to " +
+                  std::to_string(kLatestYear)};
     n.fireTime = *when;
     if (auto it = j.find("color"); it != j.end()) {
         if (!it->is_array() || it->size() != 4) throw Bad{"\"color\" is not four numbers"};
         float* parts[] = {&n.color.r, &n.color.g, &n.color.b, &n.color.a};
         for (size_t i = 0; i < 4; ++i) {
-            if (!(*it)[i].is_number()) throw Bad{"\"color\" is not four numbers"};
-            *parts[i] = (*it)[i].get<float>();
+            const json& part = (*it)[i];
+            if (!part.is_number() || !(part.get<double>() >= 0 && part.get<double>() <= 1))
+                throw Bad{"\"color\" is not four numbers from 0 to 1"};
+            *parts[i] = part.get<float>();
         }
     }
     return s;

@@ -1,4 +1,5 @@
 #include "game_types.h"
+#include "levels/drag_physics/dragged_pieces/gs13.h"
 #include "levels/guided/gs1.h"
 #include "levels/guided/gs2.h"
 #include "levels/guided/gs3.h"
@@ -44,6 +45,7 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS9>("GS9");
     registry.add<GS10>("GS10");
     registry.add<GS10Btn>("GS10Btn");
+    registry.add<GS13>("GS13");
     // Level 15's panels are level 10's, under the level's own name.
     registry.add<GS15Btn>("GS15Btn");
     registry.add<GS21>("GS21");

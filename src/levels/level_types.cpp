@@ -17,6 +17,8 @@
 #include "levels/logic/press_order/gs39.h"
 #include "levels/logic/press_order/gs43.h"
 #include "levels/logic/press_order/gs48.h"
+#include "levels/logic/toggle_grids/gs50.h"
+#include "levels/logic/toggle_grids/gs51.h"
 #include "levels/timed/timed_animation/gs35.h"
 #include "levels/timed/timed_animation/gs45.h"
 #include "levels/timed/turning/gs28.h"
@@ -75,6 +77,8 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS49>("GS49");
     registry.add<GS49I>("GS49I");
     registry.add<GS49II>("GS49II");
+    registry.add<GS50>("GS50");
+    registry.add<GS51>("GS51");
     registry.add<GS53>("GS53");
     registry.add<GS54>("GS54");
     registry.add<GS54Item>("GS54Item");

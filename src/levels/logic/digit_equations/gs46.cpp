@@ -7,27 +7,25 @@ constexpr std::size_t kCells = 9;
 }
 
 void GS46::start() {
-    if (!needAtLeast(*this, "arrValue", arrValue, kCells)) return;
-    needAtLeast(*this, "arrText", arrText, kCells);
-    needAllInRange(*this, "arrValue", arrValue, 0, kDigitFaces - 1);
-    for (std::size_t i = 0; i < arrText.size() && i < arrValue.size(); ++i)
-        if (Text* text = arrText[i].get()) text->text = cellLabel(arrValue[i]);
+    // The equations stand in for an answer list, so the row's own check of one is not run.
+    const bool cells = needAtLeast(*this, "arrValue", arrValue, kCells) && needAtLeast(*this, "arrText", arrText, kCells);
+    if (!cells || !needAllInRange(*this, "arrValue", arrValue, 0, kDigitFaces - 1)) {
+        refuse("the nine cells are not all there, each a digit");
+        return;
+    }
+    drawRow();
 }
 
 void GS46::btnGames(int inB) {
-    if (!playing() || isWin) return;
-    if (!countCellUp(*this, arrValue, arrText, inB)) return;
-    if (arrValue.size() >= kCells && equationsHold(arrValue)) {
-        isWin = true;
-        reportWin();
-    } else {
-        buttonSound();
-    }
+    if (isWin || !playing()) return;
+    DialRow::btnGames(inB);
+    // Played until now, so only this press's win can have ended play.
+    isWin = !playing();
 }
 
 void GS46::onDestroy() {
+    DialRow::onDestroy();
     arrText.clear();
-    arrValue.clear();
 }
 
 bool GS46::equationsHold(const std::vector<int>& c) {

@@ -8,25 +8,25 @@ constexpr std::size_t kCells = 10;
 }
 
 void GS47::start() {
-    needAtLeast(*this, "arrText", arrText, kCells);
-    needAtLeast(*this, "arrValue", arrValue, kCells);
-    needAtLeast(*this, "arrIsActive", arrIsActive, kCells);
-    for (std::size_t i = 0; i < arrText.size() && i < arrValue.size(); ++i)
-        if (Text* text = arrText[i].get()) text->text = cellLabel(arrValue[i]);
+    // The sums stand in for an answer list, so the row's own check of one is not run.
+    if (!needAtLeast(*this, "arrValue", arrValue, kCells) || !needAtLeast(*this, "arrText", arrText, kCells) ||
+        !needAtLeast(*this, "arrIsActive", arrIsActive, kCells)) {
+        refuse("the ten cells are not all there");
+        return;
+    }
+    drawRow();
 }
 
 void GS47::btnGames(int inB) {
     if (!playing()) return;
     std::optional<std::size_t> cell = templateIndex(*this, "arrIsActive", inB, arrIsActive.size());
     if (!cell || !arrIsActive[*cell]) return;
-    if (!countCellUp(*this, arrValue, arrText, inB)) return;
-    if (pyramidHolds(arrValue)) reportWin();
-    else buttonSound();
+    DialRow::btnGames(inB);
 }
 
 void GS47::onDestroy() {
+    DialRow::onDestroy();
     arrText.clear();
-    arrValue.clear();
     arrIsActive.clear();
 }
 

@@ -6,15 +6,9 @@ namespace {
 constexpr std::size_t kCells = 9;
 }
 
-void GS46::start() {
-    // The equations stand in for an answer list, so the row's own check of one is not run.
-    const bool cells = needAtLeast(*this, "arrValue", arrValue, kCells) && needAtLeast(*this, "arrText", arrText, kCells);
-    if (!cells || !needAllInRange(*this, "arrValue", arrValue, 0, kDigitFaces - 1)) {
-        refuse("the nine cells are not all there, each a digit");
-        return;
-    }
-    drawRow();
-}
+void GS46::checkSolution() const { needAtLeast(*this, "arrValue", arrValue, kCells); }
+
+void GS46::checkFaces() const { needAtLeast(*this, "arrText", arrText, kCells); }
 
 void GS46::btnGames(int inB) {
     if (isWin || !playing()) return;

@@ -23,9 +23,6 @@ public:
         t.handler("btnGames", &GS46::btnGames);
     }
 
-    /// Checks the nine cells and their texts, refuses start values that are not digits, and
-    /// shows every cell.
-    void start() override;
     /// Bound to the button of cell inB; nothing once the equations have held.
     void btnGames(int inB);
     void onDestroy() override;
@@ -38,6 +35,9 @@ private:
     int faceCount() const override { return kDigitFaces; }
     bool showFace(std::size_t i) override { return showText(*this, "arrText", arrText, i, cellLabel(arrValue[i])); }
     bool solved() const override { return equationsHold(arrValue); }
+    /// The equations need nine cells, each with its text; no answer list.
+    void checkSolution() const override;
+    void checkFaces() const override;
 };
 
 } // namespace qv

@@ -8,7 +8,8 @@ constexpr std::size_t kCells = 10;
 }
 
 void GS47::start() {
-    // The sums stand in for an answer list, so the row's own check of one is not run.
+    // The sums stand in for an answer list, and the given numbers are no digits (15, 30) nor
+    // the open cells' marks: the row's own start-up checks do not apply.
     if (!needAtLeast(*this, "arrValue", arrValue, kCells) || !needAtLeast(*this, "arrText", arrText, kCells) ||
         !needAtLeast(*this, "arrIsActive", arrIsActive, kCells)) {
         refuse("the ten cells are not all there");

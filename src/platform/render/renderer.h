@@ -58,6 +58,11 @@ public:
 
 private:
     void drawObject(const Object& object);
+    /// The scene's backdrop: the image of a root that stretches over the whole canvas, or null.
+    static const Image* backdropOf(const Object& root);
+    /// Draws the backdrop over the whole target, bands included, scaled alike in x and y so
+    /// that it covers the target and stays centred on the canvas.
+    void drawBackdrop(const Image& image, const Object& root, int targetW, int targetH);
     void drawImage(const Image& image, const Object& object, const Affine& toCanvas);
     void drawText(const Text& text, const Object& object, const Affine& toCanvas);
     /// Draws the part `part0`..`part1` (normalised) of the local box `lo`..`hi`, texture cut alike.
@@ -77,6 +82,7 @@ private:
     SDL_Texture* placeholder_ = nullptr;
     Affine canvasToScreen_;
     SDL_Rect clip_{};                 // the clip in force: the canvas, narrowed by masks
+    const Image* backdrop_ = nullptr;  // drawn over the whole target this frame, not again on the canvas
     std::vector<Vec2> shape_;         // reused every draw to spare allocations
     std::vector<SDL_Vertex> vertices_;
 };

@@ -123,7 +123,8 @@ TEST(GS3Items, ReleasedAboveItFallsBackFasterEachFrameAndSettlesExactlyAtRest) {
     float lifted = t.item(2)->anchoredPosition().y;
     t.lv.f.seconds(GS3Item::kLinger - 0.1f);
     EXPECT_EQ(t.item(2)->anchoredPosition().y, lifted);
-    t.lv.f.seconds(0.1f);
+    t.lv.f.seconds(0.2f);
+    ASSERT_LT(t.item(2)->anchoredPosition().y, lifted) << "the linger is over";
     float last = t.item(2)->anchoredPosition().y;
     float lastDrop = 0;
     int frames = 0;
@@ -159,6 +160,7 @@ TEST(GS3Items, ItemsFreezeWhileTheStatusIsNotPlay) {
     GS3Level t;
     t.holdAndMove(3, {0, 300});
     t.lv.release(t.lv.boardPointOf(*t.item(3)));
+    t.lv.f.seconds(GS3Item::kLinger);  // past its linger: falling
     t.lv.f.frames(5);
     Vec2 lifted = t.item(3)->anchoredPosition();
     ASSERT_GT(lifted.y, t.piece(3)->mPos.y);

@@ -1,5 +1,6 @@
 #include "platform/engine/template_loader.h"
 #include "platform/engine/log.h"
+#include "platform/engine/template_bases.h"
 #include "platform/engine/world.h"
 
 namespace qv {
@@ -238,6 +239,8 @@ std::shared_ptr<const Template> TemplateLoader::load(const std::string& resource
         if (error) *error = *file + ": not valid JSON: " + e.what();
         return nullptr;
     }
+    auto loadBase = [this](const std::string& base, std::string* why) { return load(base, why); };
+    if (!resolveBases(*t, resolving_, loadBase, error)) return nullptr;
     cache_[resource] = t;
     return t;
 }

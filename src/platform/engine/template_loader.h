@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -23,8 +24,8 @@ class TemplateLoader {
 public:
     explicit TemplateLoader(World& world) : world_(world) {}
 
-    /// Reads and parses `resource`.json (cached). nullptr, with `error` set, when it
-    /// is missing or is not JSON.
+    /// Reads and parses `resource`.json and merges the templates it builds on (cached).
+    /// nullptr, with `error` set, when it is missing, is not JSON or a base is refused.
     std::shared_ptr<const Template> load(const std::string& resource, std::string* error = nullptr);
     /// Builds a copy under `parent` (a root when nullptr). Nothing is built and nullptr is
     /// returned, with `error` set, when the template is refused. Entry points of the copy
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<Object> build(const Template& t, std::string* error);
     World& world_;
     std::map<std::string, std::shared_ptr<const Template>> cache_;
+    std::vector<std::string> resolving_;  ///< templates whose bases are being loaded, outermost first
 };
 
 } // namespace qv

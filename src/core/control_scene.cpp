@@ -15,9 +15,10 @@ void ControlScene::start() {
     object().keepAcrossScenes = true;
 }
 
-void ControlScene::update(float dt) {
-    // Counts on the game clock, so the guard holds while a dialog has stopped time.
-    if (mTimeScene >= 0) mTimeScene -= dt;
+void ControlScene::update(float) {
+    // Counts real frame time: a dialog opened just after a load stops the game clock, and
+    // the guard must not stay up for as long as that dialog is open.
+    if (mTimeScene >= 0) mTimeScene -= world().clock().unscaledDt();
 }
 
 void ControlScene::sendScene(const std::string& mTS) {

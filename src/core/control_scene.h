@@ -1,6 +1,7 @@
 #pragma once
 // The only way the game changes scene: loads a scene by name, puts the clock back to
-// normal speed, and refuses further requests for 0.8 s of game time after each load.
+// normal speed, and refuses further requests for 0.8 s after each load. The guard counts
+// real frame time, so a dialog that stops the game clock does not hold it.
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/registry.h"
@@ -14,7 +15,7 @@ public:
 
     static constexpr float kGuardSeconds = 0.8f;
 
-    /// Guard timer, seconds of game time; a request is accepted only while it is below zero.
+    /// Guard timer, seconds of real frame time; a request is accepted only while it is below zero.
     float mTimeScene = 0;
     /// The last scene requested and accepted.
     std::string mTextScene;

@@ -73,7 +73,8 @@ void addGameScriptForms(Expectations& e) {
                             return parseScriptNumber(a[0]) ? "" : "expected a number, not '" + a[0] + "'";
                         },
                         [](ScriptHost& host, const Words& a) -> std::string {
-                            float now = host.world().clock().timeScale();
+                            // What the game runs at: a held clock (an advert is up) counts as 0.
+                            float now = host.world().clock().rate();
                             if (std::fabs(now - float(*parseScriptNumber(a[0]))) < 1e-4f) return {};
                             return "the time scale is " + std::to_string(now);
                         }});

@@ -22,8 +22,10 @@ void ControlTouch::start() {
     object().keepAcrossScenes = true;
 }
 
-void ControlTouch::update(float dt) {
-    mTimeUpdate -= dt;
+void ControlTouch::update(float) {
+    // Real frame time, like the ripples: presses in an open dialog, with the game clock
+    // stopped, get their ripple too.
+    mTimeUpdate -= world().clock().unscaledDt();
     if (mTimeUpdate >= 0) return;
     const Pointer* pointer = world().system<Pointer>();
     const Viewport* viewport = world().system<Viewport>();

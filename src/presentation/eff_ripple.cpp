@@ -20,8 +20,10 @@ void EffRipple::start() {
     show(0);
 }
 
-void EffRipple::update(float dt) {
-    elapsed_ += dt;
+void EffRipple::update(float) {
+    // Real frame time: the press that opens a dialog stops the game clock, and its ripple
+    // must still play out instead of hanging over the button.
+    elapsed_ += world().clock().unscaledDt();
     float progress = mTime > 0 ? std::min(elapsed_ / mTime, 1.0f) : 1.0f;
     show(progress);
     // The ring has faded out: the copy goes, so the effects spawned by a long drag don't pile up.

@@ -1,6 +1,6 @@
 #pragma once
-// The touch ripple: over its time on the game clock the ring grows from one scale to
-// another and fades out, then destroys its own object.
+// The touch ripple: over its time (real frame time, so also under an open dialog) the ring
+// grows from one scale to another and fades out, then destroys its own object.
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/registry.h"
@@ -11,7 +11,7 @@ class Image;
 
 class EffRipple : public Component {
 public:
-    /// Seconds of game time the ripple takes to grow and fade; then its object is destroyed.
+    /// Seconds the ripple takes to grow and fade; then its object is destroyed.
     float mTime = 0.45f;
     float mScaleFrom = 0.3f;
     float mScaleTo = 1;

@@ -1,9 +1,9 @@
 #include "screens/coming_soon_scene.h"
 
 #include "core/control_scene.h"
-#include "platform/app/back_key.h"
 #include "platform/engine/world.h"
 #include "presentation/control_audio.h"
+#include "screens/screen_common.h"
 
 namespace qv {
 
@@ -12,7 +12,10 @@ void ComingSoonScene::describe(TypeBuilder<ComingSoonScene>& t) {
 }
 
 void ComingSoonScene::start() {
-    if (auto* keys = world().system<BackKey>()) keys->listen(*this, [this] { btnBack(); return true; });
+    onBackKey(*this, [this] {
+        btnBack();
+        return true;
+    });
 }
 
 void ComingSoonScene::btnBack() {

@@ -4,6 +4,7 @@
 #include "core/control_scene.h"
 #include "presentation/control_audio.h"
 #include "screens/rate_scene.h"
+#include "screens/screen_common.h"
 #include "services/ads_manager.h"
 
 namespace qv {
@@ -16,6 +17,11 @@ void EndScene::describe(TypeBuilder<EndScene>& t) {
 }
 
 void EndScene::start() {
+    // The screen's one way on is its next button; the back key takes it too.
+    onBackKey(*this, [this] {
+        btnNext();
+        return true;
+    });
     ControlData* data = ControlData::mData.get();
     if (isBonus) {
         // Shown only: the bonus was paid and saved with the win.

@@ -9,12 +9,6 @@
 
 namespace qv {
 
-namespace {
-
-bool shown(Component* dialog) { return dialog && dialog->object().activeSelf(); }
-
-} // namespace
-
 void GameFreeCoins::describe(TypeBuilder<GameFreeCoins>& t) {
     t.field("mTextCoins", &GameFreeCoins::mTextCoins)
         .handler("callActive", &GameFreeCoins::callActive)

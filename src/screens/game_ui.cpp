@@ -2,12 +2,16 @@
 #include "core/control_data.h"
 #include "core/control_games.h"
 #include "core/control_scene.h"
+#include "core/game_broad.h"
+#include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "presentation/control_audio.h"
+#include "screens/control_notify.h"
 #include "screens/game_free_coins.h"
 #include "screens/game_hint.h"
 #include "screens/game_setting.h"
 #include "screens/game_skip.h"
+#include "screens/hint_scene.h"
 #include "screens/screen_common.h"
 #include "services/ads_manager.h"
 
@@ -37,6 +41,7 @@ std::string GameUI::levelLabel(int level) { return "LEVEL " + std::to_string(lev
 
 void GameUI::start() {
     mGameUI = this;
+    onBackKey(*this, [this] { return backKey(); });
     inCoinShow = -1;
     if (Text* lv = mTextLv.get())
         if (ControlData* data = ControlData::mData.get()) lv->text = levelLabel(data->mLv);
@@ -87,11 +92,41 @@ void GameUI::btnHints() {
     if (!playing()) return;
     buttonSound();
     ControlData* data = ControlData::mData.get();
+    // A hint that can't be shown is neither offered nor sold: the button says so instead.
+    if (std::string why; data && !HintScene::hasHint(world(), data->mLv, &why)) {
+        log::info("no hint to offer on level " + std::to_string(data->mLv) + ": " + why);
+        world().trace().emit("hint_unavailable", {{"level", data->mLv}});
+        if (ControlNotify* notify = ControlNotify::mControlNotify.get())
+            notify->setNotify(HintScene::kNoHintTitle, HintScene::kNoHintText);
+        return;
+    }
     if (data && data->getLvHints(data->mLv) == ControlData::LV_HINT) {
         requestScene("Hint");
         return;
     }
     if (GameHint* hint = GameHint::mHints.get()) hint->callActive();
+}
+
+bool GameUI::backKey() {
+    // Top down: the message stands over every dialog, free coins over the hint or skip one.
+    if (ControlNotify* notify = ControlNotify::mControlNotify.get(); shown(notify)) {
+        notify->btnClose();
+    } else if (GameFreeCoins* coins = GameFreeCoins::mCoin.get(); shown(coins)) {
+        coins->btnClose();
+    } else if (GameHint* hint = GameHint::mHints.get(); shown(hint)) {
+        hint->btnClose();
+    } else if (GameSkip* skip = GameSkip::mSkip.get(); shown(skip)) {
+        skip->btnClose();
+    } else if (GameSetting* setting = GameSetting::mSetting.get(); shown(setting)) {
+        setting->btnCloseDialog();
+    } else if (GameBroad* board = GameBroad::mGB.get(); board && board->mBroken && board->mBroken->activeSelf()) {
+        btnBackToMap();
+    } else if (playing() && setting) {
+        // A pause, without the interstitial that the settings button may offer.
+        buttonSound();
+        setting->callActive();
+    }
+    return true;
 }
 
 void GameUI::btnBackToMap() {

@@ -35,6 +35,10 @@ public:
     void btnHints();
     /// The way out of a level that can't be shown; works in any game status.
     void btnBackToMap();
+    /// The back key in a level: closes the topmost dialog that can be closed; with none
+    /// open it leaves a level that can't be shown, or pauses a level in play by opening
+    /// the settings dialog.
+    bool backKey();
 
     /// "LEVEL 7" for level 7.
     static std::string levelLabel(int level);

@@ -1,10 +1,10 @@
 #include "screens/hint_scene.h"
 #include "core/control_data.h"
 #include "core/control_scene.h"
-#include "platform/app/back_key.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "presentation/control_audio.h"
+#include "screens/screen_common.h"
 
 namespace qv {
 
@@ -14,10 +14,18 @@ void HintScene::describe(TypeBuilder<HintScene>& t) {
 
 std::string HintScene::hintPicture(int level) { return "h/GH" + std::to_string(level); }
 
+bool HintScene::hasHint(World& world, int level, std::string* why) {
+    std::string error;
+    auto picture = world.templates().load(hintPicture(level), &error);
+    bool ok = picture && world.templates().validate(*picture, &error);
+    if (why) *why = error;
+    return ok;
+}
+
 void HintScene::start() {
     mRT = &object();
     // The phone's back key leaves the hint the same way as the back button.
-    if (BackKey* back = world().system<BackKey>()) back->listen(*this, [this] {
+    onBackKey(*this, [this] {
         btnBack();
         return true;
     });
@@ -28,8 +36,8 @@ void HintScene::start() {
     std::string error;
     auto picture = world().templates().load(path, &error);
     if (picture && world().templates().instantiate(*picture, mRT.get(), &error)) return;
-    // Hint pictures come level by level; a missing or broken one says so instead of
-    // leaving an empty screen.
+    // The hint button checks the picture before it sells the hint; this is the last resort
+    // for a picture that broke in between, so the screen says so instead of staying empty.
     log::warn("no hint picture for level " + std::to_string(level) + ": " + error);
     world().trace().emit("hint_missing", {{"level", level}, {"template", path}, {"error", error}});
     if (Object* none = mNoHint.get()) none->setActive(true);

@@ -9,6 +9,8 @@
 
 namespace qv {
 
+class World;
+
 class HintScene : public Component {
 public:
     /// Its own rectangle: the parent of the hint picture.
@@ -25,6 +27,11 @@ public:
 
     /// "h/GH12" for level 12.
     static std::string hintPicture(int level);
+    /// Whether level `level` has a hint picture that loads; `why` says what stops it.
+    static bool hasHint(World& world, int level, std::string* why = nullptr);
+    /// What the hint button says on a level without one.
+    static constexpr const char* kNoHintTitle = "Hint";
+    static constexpr const char* kNoHintText = "No hint for this level yet.";
 };
 
 } // namespace qv

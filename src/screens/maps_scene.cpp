@@ -1,11 +1,11 @@
 #include "screens/maps_scene.h"
 
 #include "core/control_data.h"
-#include "platform/app/back_key.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "presentation/control_audio.h"
 #include "screens/maps_btn.h"
+#include "screens/screen_common.h"
 
 namespace qv {
 
@@ -19,7 +19,10 @@ void MapsScene::describe(TypeBuilder<MapsScene>& t) {
 
 void MapsScene::start() {
     world().setTimeScale(1);
-    if (auto* keys = world().system<BackKey>()) keys->listen(*this, [this] { btnBack(); return true; });
+    onBackKey(*this, [this] {
+        btnBack();
+        return true;
+    });
 
     Object* content = mRT.get();
     if (!content) {

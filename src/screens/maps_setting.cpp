@@ -1,6 +1,7 @@
 #include "screens/maps_setting.h"
 
 #include "presentation/control_audio.h"
+#include "screens/screen_common.h"
 
 namespace qv {
 
@@ -14,7 +15,17 @@ void MapsSetting::describe(TypeBuilder<MapsSetting>& t) {
         .handler("hidePanel", &MapsSetting::hidePanel);
 }
 
-void MapsSetting::start() { hidePanel(); }
+void MapsSetting::start() {
+    hidePanel();
+    // An open settings panel is closed by the back key before the map's own back quits.
+    onBackKey(*this, [this] {
+        Object* panel = mPanel.get();
+        if (!panel || !panel->activeSelf()) return false;
+        btnBack();
+        hidePanel();
+        return true;
+    });
+}
 
 void MapsSetting::btnMusic() { buttonSound(); }
 void MapsSetting::btnSound() { buttonSound(); }

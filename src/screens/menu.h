@@ -9,6 +9,7 @@ namespace qv {
 class Menu : public Component {
 public:
     static void describe(TypeBuilder<Menu>& t);
+    void start() override;
 
     /// Button sound, then the map.
     void btnPlay();

@@ -24,6 +24,11 @@ void MenuSetting::describe(TypeBuilder<MenuSetting>& t) {
 
 void MenuSetting::start() {
     mSetting = this;
+    // Asked before the menu's own listener, and only while the dialog is shown.
+    onBackKey(*this, [this] {
+        btnCloseDialog();
+        return true;
+    });
     object().setActive(false);
 }
 

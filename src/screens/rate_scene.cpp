@@ -7,6 +7,7 @@
 #include "platform/engine/world.h"
 #include "platform/store/preferences.h"
 #include "presentation/control_audio.h"
+#include "screens/screen_common.h"
 #include <nlohmann/json.hpp>
 
 namespace qv {
@@ -23,6 +24,11 @@ void RateScene::getRate(World& world) {
 
 // Declining moves the next prompt further out: 6, 14, 30, 62.
 void RateScene::start() {
+    // Back is "later": the player goes on without rating.
+    onBackKey(*this, [this] {
+        btnCancel();
+        return true;
+    });
     ControlData* data = ControlData::mData.get();
     inRateLevel = 2 * (data ? data->mLv : 0) + 2;
     if (auto* store = world().system<PreferencesStore>()) {
@@ -54,6 +60,10 @@ std::string RateScene::storeUrl(World& world) {
 }
 
 void RateScene::sendRate() {
+    // A press the scene guard would refuse does nothing at all: the answer is kept and the
+    // store page opened only when the prompt also goes away.
+    ControlScene* scenes = ControlScene::mControl.get();
+    if (!scenes || scenes->mTimeScene >= 0) return;
     setRate();
     // A missing or refused address is logged; the player still goes on to the level.
     if (std::string url = storeUrl(world()); !url.empty()) openUrl(world(), url);

@@ -1,6 +1,7 @@
 #include "screens/screen_common.h"
 #include "core/control_data.h"
 #include "core/control_scene.h"
+#include "platform/app/back_key.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
@@ -11,6 +12,12 @@ void openDialog(Component& dialog) {
     dialog.object().setActive(true);
     dialog.world().setTimeScale(0);
 }
+
+void onBackKey(Component& owner, std::function<bool()> handler) {
+    if (BackKey* keys = owner.world().system<BackKey>()) keys->listen(owner, std::move(handler));
+}
+
+bool shown(const Component* dialog) { return dialog && dialog->object().activeSelf(); }
 
 void moveToNextLevel(ControlData& data) {
     data.mLv += 1;

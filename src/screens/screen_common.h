@@ -2,6 +2,7 @@
 // Small pieces of behaviour that several screens and dialogs share, written once.
 #include "presentation/control_audio.h"
 #include "platform/ui/image.h"
+#include <functional>
 
 namespace qv {
 
@@ -14,6 +15,13 @@ void openDialog(Component& dialog);
 /// Moves the current level on by one and asks for it, or for the closing screen past the
 /// last level. Callers test the scene guard first, so the level never moves without its scene.
 void moveToNextLevel(ControlData& data);
+
+/// The phone's back key (Escape) calls `handler` for as long as `owner` is active; the
+/// newest screen or dialog that listens is asked first, and true means it acted on it.
+void onBackKey(Component& owner, std::function<bool()> handler);
+
+/// Whether a dialog's object is shown.
+bool shown(const Component* dialog);
 
 /// Draws a settings dialog's music and sound pictures from the two switches as they stand.
 template <class Dialog>

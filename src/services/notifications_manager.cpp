@@ -3,6 +3,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include <chrono>
+#include <ctime>
 
 namespace qv {
 
@@ -33,13 +34,30 @@ void NotificationsManager::ShowNotifications() {
     if (!service) return;
     Notification n = reminder();
     int refused = 0;
-    for (int hours : kDelayHours) {
-        n.fireTime = service->now() + std::chrono::hours(hours);
+    const auto now = service->now();
+    for (int days : kDelayDays) {
+        n.fireTime = sameTimeDaysLater(now, days);
         if (!service->send(n, kChannel)) ++refused;
     }
     if (refused > 0)
-        log::warn("AAAA " + std::to_string(refused) + " of " + std::to_string(kDelayHours.size()) +
+        log::warn("AAAA " + std::to_string(refused) + " of " + std::to_string(kDelayDays.size()) +
                   " reminders could not be scheduled");
+}
+
+std::chrono::system_clock::time_point NotificationsManager::sameTimeDaysLater(std::chrono::system_clock::time_point from,
+                                                                               int days) {
+    using namespace std::chrono;
+    const auto whole = floor<seconds>(from);
+    std::time_t t = system_clock::to_time_t(whole);
+    std::tm local{};
+    if (!localtime_r(&t, &local)) return from + days * 24h;
+    // The calendar does the counting: the day of the month runs over into the next months,
+    // and the offset of that day is the one the local clock has then.
+    local.tm_mday += days;
+    local.tm_isdst = -1;
+    std::time_t later = std::mktime(&local);
+    if (later == std::time_t(-1)) return from + days * 24h;
+    return system_clock::from_time_t(later) + (from - whole);
 }
 
 } // namespace qv

@@ -18,6 +18,7 @@ void BackKey::deliver() {
     pressed_ = true;
     // Traced before the listeners run, so what they do follows it in the trace.
     world_.trace().emit("back_key");
+    if (capture_ && capture_()) return;
     std::erase_if(listeners_, [](const Listener& l) { return !l.owner; });
     // Handlers may add listeners while they run; walk a copy, newest first.
     auto snapshot = listeners_;

@@ -1,8 +1,9 @@
 #pragma once
 // The back key: Escape on the desktop, the phone's back button, or a script's `key back`.
-// A press is delivered in the input phase of the next frame to the newest listener whose
-// component is active; a listener returning true consumes it, otherwise older listeners
-// get it in turn. Components that prefer to poll read pressedThisFrame() in update().
+// A press is delivered in the input phase of the next frame: first to the capture (what
+// stands over the whole game, such as a full-screen advert), then to the newest listener
+// whose component is active; a listener returning true consumes it, otherwise older
+// listeners get it in turn. Components that prefer to poll read pressedThisFrame() in update().
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 #include <functional>
@@ -23,6 +24,8 @@ public:
     bool pressedThisFrame() const { return pressed_; }
     /// Listens for the key for as long as `owner` lives; the newest listener is asked first.
     void listen(Component& owner, std::function<bool()> handler);
+    /// Asked before every listener; returning true keeps the press from the game (one capture).
+    void capture(std::function<bool()> handler) { capture_ = std::move(handler); }
     /// Clears the frame's press; called once a frame after the world step.
     void endFrame() { pressed_ = false; }
 
@@ -35,6 +38,7 @@ private:
     };
     World& world_;
     std::vector<Listener> listeners_;
+    std::function<bool()> capture_;
     bool pending_ = false, pressed_ = false;
 };
 

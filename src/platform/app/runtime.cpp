@@ -102,6 +102,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_
     world_.addHook(Phase::Late, [this] {
         if (services_) services_->beforeDraw();
     });
+    backKey_->capture([this] { return services_ && services_->takeBackKey(); });
 }
 
 Runtime::~Runtime() {

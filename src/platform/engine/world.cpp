@@ -138,6 +138,10 @@ void World::setTimeScale(float scale) {
     if (clock_.setTimeScale(scale)) trace_.emit("time_scale", {{"scale", clock_.timeScale()}});
 }
 
+void World::holdClock(bool held) {
+    if (clock_.setHeld(held)) trace_.emit("clock_held", {{"held", held}});
+}
+
 void World::activateTree(Object& object) {
     if (!object.activeInHierarchy() || object.building) return;
     std::vector<Component*> comps;

@@ -89,6 +89,9 @@ public:
 
     /// Sets the global time scale (0 stops the game clock); traced when it changes.
     void setTimeScale(float scale);
+    /// Holds the game clock (or lets it go) without touching the time scale; traced when
+    /// it changes. What stands over the whole game, such as a full-screen advert, holds it.
+    void holdClock(bool held);
     /// The frame: input, physics, update, delayed calls, animation, destruction, scene load.
     /// Drawing is the caller's. `unscaledDt` is the real frame time in seconds.
     void step(float unscaledDt);

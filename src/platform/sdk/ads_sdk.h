@@ -18,7 +18,8 @@ public:
     /// Starts loading; isLoaded() turns true when the load succeeds (it may fail silently).
     virtual void load() = 0;
     virtual bool isLoaded() const = 0;
-    /// Shows the loaded advert over the game; `onClosed` runs once the player dismisses it.
+    /// Shows the loaded advert over the game, which is paused (its clock held) until the
+    /// player dismisses it; `onClosed` runs then.
     virtual void show() = 0;
     /// The closed report (replaces any earlier subscriber; an empty function unsubscribes).
     virtual void onClosed(std::function<void()> report) = 0;
@@ -41,8 +42,8 @@ public:
     /// Loads a video for the unit `unitId`.
     virtual void load(const std::string& unitId) = 0;
     virtual bool isLoaded() const = 0;
-    /// Plays the loaded video; the reward report comes when enough has been watched, the
-    /// closed report when the player leaves it.
+    /// Plays the loaded video over the paused game; the reward report comes when enough has
+    /// been watched, the closed report when the player leaves it.
     virtual void show() = 0;
     virtual void onRewardEarned(std::function<void()> report) = 0;
     virtual void onClosed(std::function<void()> report) = 0;

@@ -9,6 +9,9 @@ public:
     virtual ~ServicePump() = default;
     /// In the input step, before pointer presses are delivered.
     virtual void beforeInput() {}
+    /// The back key, before the game hears it: true when the backend's own screen (a
+    /// full-screen advert) took it, as a phone's advert takes the back button.
+    virtual bool takeBackKey() { return false; }
     /// After the frame's scene changes, before drawing.
     virtual void beforeDraw() {}
     /// In the input step, after pointer presses were delivered and before the queue is

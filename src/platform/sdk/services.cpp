@@ -84,6 +84,12 @@ void Services::beforeDraw() {
     for (ServicePump* p : pumps_) p->beforeDraw();
 }
 
+bool Services::takeBackKey() {
+    for (ServicePump* p : pumps_)
+        if (p->takeBackKey()) return true;
+    return false;
+}
+
 void Services::deliver() {
     for (ServicePump* p : pumps_) p->raiseDue(world_.clock().unscaledDt());
     queue_.drain();

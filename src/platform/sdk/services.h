@@ -72,6 +72,8 @@ public:
     /// first thing hit and the last drawn.
     void beforeInput();
     void beforeDraw();
+    /// The back key, before the game: true when a backend's own screen took it.
+    bool takeBackKey();
     /// The frame's delivery of reports; hooked into the input step by the constructor.
     void deliver();
 

@@ -14,6 +14,8 @@ e2e_test(game.hint_bought 0 --seed ${SERVICE_SEEDS}/coin45 --png @TMP@/hint_scen
   -- ${GAME} --script ${SERVICES}/hint_bought.script)
 e2e_test(game.hint_bought_early 0 --seed ${SERVICE_SEEDS}/coin45
   -- ${GAME} --script ${SERVICES}/hint_bought_early.script)
+e2e_test(game.hint_unavailable 0 --seed ${SERVICE_SEEDS}/coin45
+  -- ${GAME} --script ${SERVICES}/hint_unavailable.script)
 e2e_test(game.hint_video 0 -- ${GAME} --script ${SERVICES}/hint_video.script)
 e2e_test(game.ad_notice 0 --png @TMP@/ad_notice.png -- ${GAME} --ad-fill 0 --script ${SERVICES}/ad_notice.script)
 
@@ -21,6 +23,8 @@ e2e_test(game.ad_notice 0 --png @TMP@/ad_notice.png -- ${GAME} --ad-fill 0 --scr
 e2e_test(game.interstitial_limits 0 --png @TMP@/interstitial.png
   -- ${GAME} --script ${SERVICES}/interstitial_limits.script)
 e2e_test(game.interstitial_after_win 0 -- ${GAME} --script ${SERVICES}/interstitial_after_win.script)
+e2e_test(game.adverts_pause_the_game 0 -- ${GAME} --script ${SERVICES}/adverts_pause.script)
+e2e_test(game.video_takes_the_back_key 0 -- ${GAME} --script ${SERVICES}/video_back_key.script)
 e2e_test(game.interstitial_removed 0 --seed ${SERVICE_SEEDS}/remove_ads
   -- ${GAME} --script ${SERVICES}/interstitial_removed.script)
 e2e_test(game.interstitial_not_loaded 0
@@ -43,6 +47,11 @@ e2e_test(game.switches_kept 0
   -- ${GAME} --script ${SERVICES}/switches_kept.script)
 
 # --- Reminders ------------------------------------------------------------------------------
+e2e_test(game.reminders_across_summer_time 0
+  -- ${RUN} --now 2026-03-28T10:00:00 --script ${SERVICES}/reminders_summer_time.script)
+# Central European time as a POSIX rule, so that the run needs no time zone files.
+set_tests_properties(e2e.game.reminders_across_summer_time PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TZ=CET-1CEST,M3.5.0,M10.5.0/3")
 e2e_test(game.reminders_second_start 0
   --before "--headless --data-dir @TMP@/data --now 2026-12-22T10:00:00 --seconds 0.5"
   -- ${RUN} --now 2026-12-22T18:30:00 --script ${SERVICES}/reminders_second_start.script)

@@ -41,7 +41,7 @@ TEST_F(SceneFlow, TheSecondRequestOfAFrameIsDropped) {
     EXPECT_EQ(f.world().sceneName(), "CoreKeep");
 }
 
-TEST_F(SceneFlow, TheGuardHoldsForEightTenthsOfGameTime) {
+TEST_F(SceneFlow, TheGuardHoldsForEightTenthsOfASecond) {
     scenes->sendScene("CoreKeep");
     f.frames(1);
     f.seconds(0.5f);
@@ -53,15 +53,16 @@ TEST_F(SceneFlow, TheGuardHoldsForEightTenthsOfGameTime) {
     EXPECT_EQ(f.world().sceneName(), "CoreBoard");
 }
 
-TEST_F(SceneFlow, TheGuardWaitsWhileTheClockIsStoppedAndALoadRestartsIt) {
+// A dialog opened just after a load stops the game clock; the guard must still run out,
+// or every scene button of that dialog stays dead for as long as it is open.
+TEST_F(SceneFlow, AStoppedClockDoesNotHoldTheGuardAndALoadRestartsTheClock) {
     scenes->sendScene("CoreKeep");
     f.frames(1);
     f.world().setTimeScale(0);
-    f.seconds(2);
-    EXPECT_GE(scenes->mTimeScene, 0) << "the guard counts game time";
-    f.world().setTimeScale(1);
-    f.seconds(1);
-    f.world().setTimeScale(0);
+    f.seconds(0.5f);
+    scenes->sendScene("CoreBoard");
+    EXPECT_EQ(count("scene_refused", "CoreBoard"), 1) << "the guard's own 0.8 s still hold";
+    f.seconds(0.4f);
     scenes->sendScene("CoreBoard");
     f.frames(1);
     EXPECT_EQ(f.world().sceneName(), "CoreBoard");

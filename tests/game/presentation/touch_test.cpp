@@ -110,5 +110,24 @@ TEST_F(TouchEffect, TheShippedRippleIsAcceptedAndRemovesItself) {
     EXPECT_FALSE(h) << "and is gone after its time";
 }
 
+// The press that opens a dialog stops the game clock in the same frame: the ripple under it,
+// and those of the presses inside the dialog, still appear and play out on real time.
+TEST_F(TouchEffect, RipplesAppearAndPlayOutWhileTheClockIsStopped) {
+    f.world().setTimeScale(0);
+    f.seconds(0.6f);
+    f.rt().pointer().press(screenAt({0, 0}));
+    EXPECT_EQ(frame().size(), 1u) << "the throttle ran out on real time";
+    f.rt().pointer().release(screenAt({0, 0}));
+    Handle<Object> ripple(f.world().instantiateAt("Prefabs/TouchEffect", {0.5f, 0.5f}));
+    ASSERT_TRUE(ripple);
+    f.frames(2);
+    float early = ripple->localScale().x;
+    f.seconds(0.2f);
+    ASSERT_TRUE(ripple);
+    EXPECT_GT(ripple->localScale().x, early);
+    f.seconds(0.4f);
+    EXPECT_FALSE(ripple) << "gone after its time, the clock still stopped";
+}
+
 } // namespace
 } // namespace qv

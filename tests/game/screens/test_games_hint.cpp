@@ -92,6 +92,41 @@ TEST(GamesHint, ClosingFreeCoinsOverTheHintKeepsTheClockStoppedUntilTheHintClose
     EXPECT_EQ(g.world().sceneName(), "Games");
 }
 
+// The highest level the game has no hint picture for yet; 0 once every level has one.
+int levelWithoutHint() {
+    for (int n = 62; n >= 1; --n)
+        if (!std::filesystem::exists(std::filesystem::path(QV_CONTENT) / "h" / ("GH" + std::to_string(n) + ".json")))
+            return n;
+    return 0;
+}
+
+// A hint whose picture is missing or refused is not sold: no dialog, no coins, no flag, and
+// the button says why; already owned, it still does not lead to an empty hint screen.
+TEST(GamesHint, AHintThatCannotBeShownIsNeitherOfferedNorSold) {
+    const char* refused = R"({"components": [{"type": "NoSuchThing"}]})";
+    struct Case { const char* name; int level; const char* file; bool owned; };
+    for (Case c : {Case{"missing", levelWithoutHint(), nullptr, false}, Case{"refused", 5, refused, false},
+                   Case{"refused, owned", 5, refused, true}}) {
+        if (!c.level) continue;  // every level has its picture: nothing can be missing
+        SCOPED_TRACE(c.name);
+        GamesFixture g(45);
+        g.addLevel(c.level);
+        if (c.file) g.addHintPicture(c.level, c.file);
+        if (c.owned) g.f.store().setInt("hint" + std::to_string(c.level), 1);
+        g.enterLevel(c.level);
+        g.clearEvents();
+        g.tap("HUD/Bottom/BtnHints");
+        g.f.seconds(1);
+        EXPECT_FALSE(g.active("HintDialog"));
+        EXPECT_TRUE(g.active("NotifyDialog"));
+        EXPECT_EQ(g.text("NotifyDialog/Card/Desc"), "No hint for this level yet.");
+        EXPECT_EQ(g.world().sceneName(), "Games");
+        EXPECT_EQ(g.data().mCoins, 45);
+        EXPECT_EQ(g.data().getLvHints(c.level), c.owned ? 1 : 0);
+        EXPECT_EQ(g.count("hint_unavailable"), 1);
+    }
+}
+
 TEST(GamesHint, HintScenePlacesThePictureOfTheCurrentLevel) {
     GamesFixture g;
     g.addHintPicture(12, R"({"name": "GH12", "rect": {"pos": [0, 100], "size": [300, 200]}})");
@@ -110,10 +145,7 @@ TEST(GamesHint, HintScenePlacesThePictureOfTheCurrentLevel) {
 TEST(GamesHint, HintSceneWithoutAPictureSaysSoAndStillLeadsBack) {
     // The game's own pictures come first in no case: a missing one is looked for on a level
     // that has none in content/ yet, and a refused one shadows the real picture.
-    int missingLevel = 0;
-    for (int n = 62; n >= 1 && !missingLevel; --n)
-        if (!std::filesystem::exists(std::filesystem::path(QV_CONTENT) / "h" / ("GH" + std::to_string(n) + ".json")))
-            missingLevel = n;
+    int missingLevel = levelWithoutHint();
     struct Case { const char* name; int level; const char* file; };
     for (Case c : {Case{"missing", missingLevel, nullptr}, Case{"refused", 5, R"({"components": [{"type": "NoSuchThing"}]})"}}) {
         if (!c.level) continue;  // every level has its picture: nothing can be missing

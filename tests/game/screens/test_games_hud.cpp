@@ -67,6 +67,7 @@ TEST(GamesHud, EachButtonAnswersDuringPlay) {
         SCOPED_TRACE(c.button);
         GamesFixture g;
         g.addLevel(7);
+        g.addHintPicture(7, R"({"name": "GH7"})");  // the hint button offers only a hint that loads
         g.enterLevel(7);
         g.clearEvents();
         g.tap(c.button);

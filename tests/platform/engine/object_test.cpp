@@ -148,6 +148,26 @@ TEST(Clock, TimeScaleScalesTheFrameTimeAndIsTracedWhenItChanges) {
     EXPECT_EQ(seen[0]["scale"], 0.5);
 }
 
+// A hold (an advert over the game) stops the clock without touching the scale, so that a
+// scale set meanwhile, by a dialog or a scene load, is what the clock runs at after it.
+TEST(Clock, AHoldStopsTheClockAndLeavesTheScaleToWhoeverSetIt) {
+    TestWorld t;
+    t.world.holdClock(true);
+    t.world.setTimeScale(0);
+    t.world.setTimeScale(1);
+    t.frames(6, 0.1f);
+    EXPECT_EQ(t.world.clock().time(), 0.0);
+    EXPECT_EQ(t.world.clock().rate(), 0.f);
+    EXPECT_EQ(t.world.clock().timeScale(), 1.f);
+    t.world.setTimeScale(0);
+    t.world.holdClock(false);
+    t.frames(2, 0.1f);
+    EXPECT_EQ(t.world.clock().time(), 0.0) << "the dialog's stop outlasts the hold";
+    t.world.setTimeScale(1);
+    t.frames(2, 0.1f);
+    EXPECT_NEAR(t.world.clock().time(), 0.2, 1e-6);
+}
+
 TEST(Clock, DelayedCallByNameUsesTheRegisteredHandler) {
     TestWorld t;
     Object& o = t.world.createObject("o");

@@ -14,6 +14,9 @@ constexpr Color kMist{0.788f, 0.812f, 0.871f, 1};    // #C9CFDE
 constexpr Color kGrey{0.42f, 0.45f, 0.565f, 1};      // #6B7390
 constexpr Color kNight{0.078f, 0.102f, 0.165f, 1};   // #141A2A
 constexpr float kBannerHeight = 150;
+// The line under the video's countdown says what the player is waiting for, then that it came.
+constexpr const char* kWatchLine = "Watch to the end to get your reward";
+constexpr const char* kRewardLine = "Your reward is in. Close the video to go on";
 constexpr float kVeilSize = 6000;  // well past the canvas, so the bands beside it take presses too
 
 Object& element(World& world, Object& parent, const char* name, Vec2 pos, Vec2 size) {
@@ -137,12 +140,14 @@ void AdOverlay::build() {
     bar.fillAmount = 0;
     Object& vcount = element(world_, vcard, "Countdown", {0, -290}, {1000, 100});
     text(vcount, "", 64, kWhite, true);
-    text(element(world_, vcard, "Hint", {0, -385}, {1000, 70}), "Watch to the end to get your reward", 40, kMist);
+    Object& vhint = element(world_, vcard, "Hint", {0, -385}, {1000, 70});
+    text(vhint, kWatchLine, 40, kMist);
     video.setActive(false);
     video_ = Handle<Object>(&video);
     videoCountdown_ = Handle<Object>(&vcount);
     videoClose_ = Handle<Object>(&vclose);
     videoProgress_ = Handle<Object>(&progress);
+    videoHint_ = Handle<Object>(&vhint);
 }
 
 void AdOverlay::showInterstitial(int secondsLeft) {
@@ -170,6 +175,7 @@ void AdOverlay::showVideo(int secondsLeft) {
 void AdOverlay::setVideoProgress(int secondsLeft, float watched) {
     setText(videoCountdown_, secondsLeft > 0 ? "Reward in " + std::to_string(secondsLeft) : "Reward earned");
     setActive(videoClose_, secondsLeft <= 0);
+    setText(videoHint_, secondsLeft > 0 ? kWatchLine : kRewardLine);
     if (Object* p = videoProgress_.get())
         if (auto* img = p->getComponent<Image>()) img->fillAmount = watched < 0 ? 0 : watched > 1 ? 1 : watched;
 }

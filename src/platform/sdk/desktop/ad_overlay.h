@@ -7,6 +7,7 @@
 //   AdOverlay/Interstitial/Card/Close        the close button, shown once it works
 //   AdOverlay/Video/Card/Countdown           "Reward in 5", then "Reward earned"
 //   AdOverlay/Video/Card/Close               the close button, shown once the reward came
+//   AdOverlay/Video/Card/Hint                what to wait for, then that the reward is in
 // While either panel is up its veil covers the whole screen and takes every press.
 #include "platform/engine/handle.h"
 #include "platform/sdk/ads_sdk.h"
@@ -55,7 +56,7 @@ private:
 
     World& world_;
     Handle<Object> root_, banner_, interstitial_, interCountdown_, interClose_, video_, videoCountdown_, videoClose_,
-        videoProgress_;
+        videoProgress_, videoHint_;
 };
 
 } // namespace qv

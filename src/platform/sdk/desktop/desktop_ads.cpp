@@ -214,6 +214,7 @@ bool DesktopAds::show(const std::shared_ptr<Unit>& unit) {
     showing_ = unit;
     if (unit == video_) overlay_.showVideo(secondsLeft(settings_.videoSeconds));
     else overlay_.showInterstitial(secondsLeft(settings_.interstitialClosableAfter));
+    holdGame();
     return true;
 }
 
@@ -224,6 +225,7 @@ void DesktopAds::destroyUnit(const std::shared_ptr<Unit>& unit) {
         // Taken off the screen with its object; it never reports closed.
         showing_.reset();
         overlay_.hideInterstitial();
+        holdGame();
     }
     if (banner_.lock() == unit) banner_.reset();
     updateBanner();
@@ -234,6 +236,7 @@ void DesktopAds::closePanel() {
     if (!unit) {
         overlay_.hideInterstitial();
         overlay_.hideVideo();
+        holdGame();
         return;
     }
     // The buttons are hidden until they work; this also holds against a stray call.
@@ -242,8 +245,20 @@ void DesktopAds::closePanel() {
     else overlay_.hideInterstitial();
     unit->state = Unit::State::Idle;
     showing_.reset();
+    holdGame();
     std::weak_ptr<Unit> weak = unit;
     schedule(0, [this, weak] { deliver(weak, "closed"); });
+}
+
+void DesktopAds::holdGame() {
+    // A phone's advert screen pauses the game under it; the game clock stands for that.
+    world_.holdClock(overlay_.panelShown());
+}
+
+bool DesktopAds::takeBackKey() {
+    if (!overlay_.panelShown()) return false;
+    closePanel();
+    return true;
 }
 
 void DesktopAds::updateBanner() {

@@ -4,7 +4,8 @@
 // `fillRate` (drawn from the run's seeded random numbers, only when it is strictly between
 // 0 and 1); an interstitial may be closed after `interstitialClosableAfter` seconds; a
 // rewarded video reports its reward after `videoSeconds`, then may be closed; a loaded
-// banner sits at the bottom of the screen until hidden. All of its times are unscaled
+// banner sits at the bottom of the screen until hidden. While a full-screen advert is up
+// the game clock is held, as a phone's advert screen pauses the game under it. All of its times are unscaled
 // frame time, so a game clock stopped by a dialog does not stop an advert.
 //
 // Every report is raised on the backend's worker thread and reaches the main thread
@@ -45,6 +46,9 @@ public:
     /// Keeps the overlay on top, so that it is hit first, and notes a press that lands on a
     /// full-screen advert.
     void beforeInput() override;
+    /// While a full-screen advert is up the back key is its: it closes the advert once its
+    /// close button has come, and does nothing before.
+    bool takeBackKey() override;
     /// Keeps the overlay on top, so that it is drawn last.
     void beforeDraw() override { overlay_.keepOnTop(); }
     /// Moves the adverts on by `unscaledDt` seconds and raises what has come due; returns
@@ -71,6 +75,8 @@ private:
     void deliverLoad(const std::weak_ptr<Unit>& unit, unsigned token, bool filled);
     void deliver(const std::weak_ptr<Unit>& unit, const char* report);
     void closePanel();
+    /// Holds the game clock exactly while a full-screen advert is up.
+    void holdGame();
     void updateBanner();
     bool drawFill();
 

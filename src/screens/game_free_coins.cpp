@@ -26,6 +26,20 @@ void GameFreeCoins::start() {
     object().setActive(false);
 }
 
+void GameFreeCoins::onEnable() {
+    for (Component* lower : {static_cast<Component*>(GameHint::mHints.get()), static_cast<Component*>(GameSkip::mSkip.get())})
+        if (shown(lower))
+            if (Object* card = lower->object().find("Card"); card && card->activeSelf()) {
+                card->setActive(false);
+                coveredCard_ = Handle<Object>(card);
+            }
+}
+
+void GameFreeCoins::onDisable() {
+    if (Object* card = coveredCard_.get()) card->setActive(true);
+    coveredCard_ = {};
+}
+
 void GameFreeCoins::callActive() { openDialog(*this); }
 
 void GameFreeCoins::btnAds() {

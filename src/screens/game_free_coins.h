@@ -19,6 +19,10 @@ public:
     static void describe(TypeBuilder<GameFreeCoins>& t);
     /// Takes the slot, writes the offer and hides the dialog.
     void start() override;
+    /// Opened over the hint or skip dialog, it hides that dialog's card, which is taller
+    /// than its own and would peek out around it; closed, it shows the card again.
+    void onEnable() override;
+    void onDisable() override;
 
     /// Shows the dialog, then stops the game clock.
     void callActive();
@@ -34,6 +38,8 @@ public:
 
 private:
     void closeDialog();
+
+    Handle<Object> coveredCard_;
 };
 
 } // namespace qv

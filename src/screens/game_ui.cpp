@@ -51,7 +51,17 @@ void GameUI::update(float) {
     ControlData* data = ControlData::mData.get();
     if (!data || data->mCoins == inCoinShow) return;
     inCoinShow = data->mCoins;
-    if (Text* coins = mTextCoins.get()) coins->text = std::to_string(inCoinShow);
+    if (Text* coins = mTextCoins.get()) showBalance(*coins, inCoinShow);
+}
+
+void GameUI::showBalance(Text& label, int balance) {
+    // The label's own size fits six digits; a longer balance (the store holds any int) is
+    // drawn smaller on the one line instead of wrapping onto a second.
+    if (labelSize_ == 0) labelSize_ = label.fontSize;
+    label.text = std::to_string(balance);
+    label.wrap = false;
+    int chars = static_cast<int>(label.text.size());
+    label.fontSize = chars <= kFullSizeChars ? labelSize_ : labelSize_ * kFullSizeChars / chars;
 }
 
 void GameUI::btnShop() {

@@ -42,6 +42,13 @@ public:
 
     /// "LEVEL 7" for level 7.
     static std::string levelLabel(int level);
+
+private:
+    /// Writes `balance` into `label` on one line, smaller when it is longer than six digits.
+    void showBalance(Text& label, int balance);
+
+    static constexpr int kFullSizeChars = 6;
+    int labelSize_ = 0;  // the label's font size as the scene set it
 };
 
 } // namespace qv

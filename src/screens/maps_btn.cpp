@@ -4,6 +4,7 @@
 #include "core/control_scene.h"
 #include "platform/engine/world.h"
 #include "platform/ui/image.h"
+#include "screens/level_warmup.h"
 
 namespace qv {
 
@@ -18,6 +19,7 @@ void MapsBtn::describe(TypeBuilder<MapsBtn>& t) {
         .field("mGOTicker", &MapsBtn::mGOTicker)
         .field("mGOLock", &MapsBtn::mGOLock)
         .handler("btnClick", &MapsBtn::btnClick)
+        .handler("btnPointDown", &MapsBtn::btnPointDown)
         .handler("setButton", &MapsBtn::setButton);
 }
 
@@ -45,6 +47,10 @@ void MapsBtn::start() {
         if (Text* text = mText.get()) world().destroy(text->object());
         destroy(mGOTicker);
     }
+}
+
+void MapsBtn::btnPointDown() {
+    if (inLS >= ControlData::LV_PLAY) warmUpLevel(world(), mID);
 }
 
 void MapsBtn::btnClick() {

@@ -32,6 +32,8 @@ public:
     void setButton(int _ID);
     /// Starts the level when the scene guard allows it; no sound.
     void btnClick();
+    /// A playable level's pictures start to be made while the finger is still down.
+    void btnPointDown();
 };
 
 } // namespace qv

@@ -4,6 +4,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "presentation/control_audio.h"
+#include "screens/level_warmup.h"
 #include "screens/maps_btn.h"
 #include "screens/screen_common.h"
 
@@ -44,6 +45,12 @@ void MapsScene::start() {
     // keeps the last rows at the bottom of the view instead of showing an empty screen.
     Vec2 pos = content->anchoredPosition();
     content->setAnchoredPosition({pos.x, static_cast<float>(scrollFor(highest))});
+    highest_ = highest;
+}
+
+void MapsScene::update(float) {
+    // After the map's own first frames, so that its pictures go first.
+    if (++frames_ == kWarmUpFrame) warmUpLevel(world(), highest_);
 }
 
 void MapsScene::btnBack() {

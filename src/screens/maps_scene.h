@@ -19,15 +19,23 @@ public:
     static constexpr int kColumns = 4;
     static constexpr int kRowHeight = 200;
     static constexpr int kTopOffset = -700;
+    /// The map's frame that starts preparing the furthest level's pictures.
+    static constexpr int kWarmUpFrame = 3;
 
     /// The content's anchored y that brings the row of level `highest` into view.
     static int scrollFor(int highest);
 
     static void describe(TypeBuilder<MapsScene>& t);
     void start() override;
+    /// Once the map is on screen, the pictures of the furthest level reached are made ready.
+    void update(float dt) override;
 
     /// Button sound, then quit.
     void btnBack();
+
+private:
+    int frames_ = 0;
+    int highest_ = 1;
 };
 
 } // namespace qv

@@ -7,6 +7,12 @@ namespace qv {
 
 void MapsSetting::describe(TypeBuilder<MapsSetting>& t) {
     t.field("mPanel", &MapsSetting::mPanel)
+        .field("mImageMusicOn", &MapsSetting::mImageMusicOn)
+        .field("mImageMusicOff", &MapsSetting::mImageMusicOff)
+        .field("mImageSoundOn", &MapsSetting::mImageSoundOn)
+        .field("mImageSoundOff", &MapsSetting::mImageSoundOff)
+        .field("mImgMusic", &MapsSetting::mImgMusic)
+        .field("mImgSound", &MapsSetting::mImgSound)
         .handler("btnMusic", &MapsSetting::btnMusic)
         .handler("btnSound", &MapsSetting::btnSound)
         .handler("btnBack", &MapsSetting::btnBack)
@@ -17,6 +23,7 @@ void MapsSetting::describe(TypeBuilder<MapsSetting>& t) {
 
 void MapsSetting::start() {
     hidePanel();
+    drawSwitches(*this);
     // An open settings panel is closed by the back key before the map's own back quits.
     onBackKey(*this, [this] {
         Object* panel = mPanel.get();
@@ -27,14 +34,24 @@ void MapsSetting::start() {
     });
 }
 
-void MapsSetting::btnMusic() { buttonSound(); }
-void MapsSetting::btnSound() { buttonSound(); }
+void MapsSetting::btnMusic() {
+    buttonSound();
+    if (ControlAudio* audio = ControlAudio::mAudio.get()) audio->btnMusic();
+    drawSwitches(*this);
+}
+
+void MapsSetting::btnSound() {
+    buttonSound();
+    if (ControlAudio* audio = ControlAudio::mAudio.get()) audio->btnSound();
+    drawSwitches(*this);
+}
 void MapsSetting::btnBack() { buttonSound(); }
 void MapsSetting::btnRemoveAds() { buttonSound(); }
 
 void MapsSetting::btnSetting() {
     buttonSound();
     if (Object* panel = mPanel.get()) panel->setActive(!panel->activeSelf());
+    drawSwitches(*this);
 }
 
 void MapsSetting::hidePanel() {

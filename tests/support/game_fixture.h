@@ -16,7 +16,10 @@ namespace qv::test {
 
 class GameFixture {
 public:
-    explicit GameFixture(const std::string& name = "game") : dir_("qv-" + name + "-") { start(); }
+    /// `draw`: frames are drawn (in software, off screen) as in a window, for tests of drawing.
+    explicit GameFixture(const std::string& name = "game", bool draw = false) : dir_("qv-" + name + "-"), draw_(draw) {
+        start();
+    }
     /// A test's trace listener usually captures members declared after the fixture, which are
     /// gone by now: shutting down must not report to it.
     ~GameFixture() {
@@ -64,7 +67,7 @@ private:
     void start() {
         RuntimeOptions o;
         o.headless = true;
-        o.draw = false;
+        o.draw = draw_;
         o.dataDir = dir_.path.string();
         o.contentDirs = {QV_TEST_DATA, QV_CONTENT};
         o.registerTypes = registerGameTypes;
@@ -72,6 +75,7 @@ private:
     }
 
     TempDir dir_;
+    bool draw_ = false;
     std::unique_ptr<Runtime> rt_;
 };
 

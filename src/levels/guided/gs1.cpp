@@ -76,6 +76,10 @@ void GS1::sendStep1() {
     setShown(mGHT.get(), true);
     setShown(mGHM.get(), false);
     setReceptive(mBasket.get(), false);
+    // The finger that brought the basket here may still be down: the hold ends now, so the
+    // basket stays at the goal instead of following it and jumping back on release.
+    if (Image* basket = mBasket.get())
+        if (auto* held = basket->object().getComponent<GS1Basket>()) held->isTouchUpdate = false;
     putBasketAtGoal();
 }
 

@@ -56,6 +56,7 @@ private:
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             rt_.setDrawing(true);
+            rt_.requestRedraw();
             rt_.world().trace().emit("app_foreground");
             break;
         case SDL_WINDOWEVENT:
@@ -63,6 +64,10 @@ private:
                 int w = 0, h = 0;
                 SDL_GetRendererOutputSize(SDL_GetRenderer(rt_.window()), &w, &h);
                 rt_.resize(w, h);
+                rt_.requestRedraw();
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                // The window system lost the picture under a still screen: draw it again.
+                rt_.requestRedraw();
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pointer.held()) {
                 // The release may never reach us; don't leave a press hanging.
                 pointer.release(pointer.position());
@@ -106,6 +111,8 @@ private:
                 pointer.release(fingerPoint(e));
             }
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: rt_.requestRedraw(); break;
         default: break;
         }
     }

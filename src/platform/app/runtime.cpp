@@ -171,10 +171,11 @@ void Runtime::frame(float dt) {
     world_.step(dt);
     pointer_.endFrame();
     backKey_->endFrame();
-    if (drawing()) {
-        draw();
-        present();
-    }
+    if (drawing() && renderer_ && renderer_->drawIfChanged()) present();
+}
+
+void Runtime::requestRedraw() {
+    if (renderer_) renderer_->invalidate();
 }
 
 void Runtime::draw() {

@@ -87,7 +87,8 @@ public:
 
     /// One whole frame of `dt` seconds: world step (input, physics, update, delayed calls,
     /// tweens, destruction, scene load), the end of the frame's pointer and back-key edges,
-    /// then drawing and presenting when drawing is on.
+    /// then drawing and presenting when drawing is on and what is drawn has changed since the
+    /// last frame drawn (a still screen costs no drawing).
     void frame(float dt);
     /// Draws the current state again (without stepping or presenting).
     void draw();
@@ -103,6 +104,9 @@ public:
     /// this is false; frames still run.
     void setDrawing(bool drawing) { drawing_ = drawing; }
     bool drawing() const { return options_.draw && drawing_; }
+    /// The next frame draws and presents even if nothing drawn has changed (the window lost
+    /// its picture: an expose, a return from the background).
+    void requestRedraw();
 
     SDL_Window* window() { return window_; }
 

@@ -234,6 +234,9 @@ void World::step(float unscaledDt) {
         pendingScene_.clear();
         loadScene(name);
     }
+    // What this frame made (by its updates, delayed calls or a scene load) starts before it
+    // is drawn, so that nothing shows for a frame in the state its template left it in.
+    runStarts();
     runHooks(Phase::Late);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/render/renderer.h"
 #include "platform/render/fill_shape.h"
+#include "platform/render/scene_fingerprint.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_geometry.h"
 #include "platform/ui/rect_mask.h"
@@ -29,15 +30,35 @@ Renderer::~Renderer() {
 }
 
 RenderStats Renderer::stats() const {
-    return {sprites_.rasterisations(), texts_.renders(), sprites_.cachedTextures(), texts_.cachedTextures()};
+    return {sprites_.rasterisations(), texts_.renders(), framesDrawn_, sprites_.cachedTextures(),
+            texts_.cachedTextures()};
 }
 
 void Renderer::clearCaches() {
     sprites_.clear();
     texts_.clear();
+    invalidate();
 }
 
-void Renderer::draw() {
+std::uint64_t Renderer::fingerprint() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    return SceneFingerprint::of(world_, viewport_, w, h, bandColor, canvasColor);
+}
+
+void Renderer::draw() { drawFrame(fingerprint()); }
+
+bool Renderer::drawIfChanged() {
+    const std::uint64_t now = fingerprint();
+    if (drawnOnce_ && now == drawnFingerprint_) return false;
+    drawFrame(now);
+    return true;
+}
+
+void Renderer::drawFrame(std::uint64_t fingerprint) {
+    drawnOnce_ = true;
+    drawnFingerprint_ = fingerprint;
+    ++framesDrawn_;
     SDL_RenderSetClipRect(sdl_, nullptr);
     const float s = viewport_.scale();
     const Vec2 off = viewport_.offset();
@@ -60,11 +81,39 @@ void Renderer::draw() {
     clip_ = clip;
     SDL_RenderSetClipRect(sdl_, &clip_);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);  // untextured shapes blend by this
-    // Canvas (origin at the centre, y up) to target pixels (origin top-left, y down).
-    canvasToScreen_ = {s, 0, 0, -s, off.x + extent.x * 0.5f, off.y + extent.y * 0.5f};
+    canvasToScreen_ = canvasToScreen();
 
+    sprites_.collect();
+    prepared_ = false;
     for (const auto& root : world_.roots()) drawObject(*root);
     SDL_RenderSetClipRect(sdl_, nullptr);
+}
+
+Affine Renderer::canvasToScreen() const {
+    const float s = viewport_.scale();
+    const Vec2 off = viewport_.offset();
+    const Vec2 extent = World::kCanvasSize * s;
+    return {s, 0, 0, -s, off.x + extent.x * 0.5f, off.y + extent.y * 0.5f};
+}
+
+void Renderer::prepare(const Object& root) {
+    canvasToScreen_ = canvasToScreen();
+    prepareObject(root);
+}
+
+// The same walk as drawing, asking for each picture instead of drawing it.
+void Renderer::prepareObject(const Object& object) {
+    if (object.destroyed() || !object.activeSelf()) return;
+    for (const auto& c : object.components()) {
+        const auto* image = dynamic_cast<const Image*>(c.get());
+        if (!image || image->destroyed() || !image->enabled() || image->sprite.empty()) continue;
+        const Vec2 size = object.size();
+        if (size.x <= 0 || size.y <= 0 || image->color.a <= 0) continue;
+        const Affine toScreen = canvasToScreen_ * object.localToCanvas();
+        float w = toScreen.applyLinear({size.x, 0}).length(), h = toScreen.applyLinear({0, size.y}).length();
+        if (w >= 0.5f && h >= 0.5f) sprites_.prepare(image->sprite.path, w, h);
+    }
+    for (const auto& child : object.children()) prepareObject(*child);
 }
 
 void Renderer::drawObject(const Object& object) {
@@ -118,6 +167,12 @@ void Renderer::drawImage(const Image& image, const Object& object, const Affine&
         // The sprite is rasterised for the pixels its rectangle covers along each of its axes.
         float w = toScreen.applyLinear({size.x, 0}).length(), h = toScreen.applyLinear({0, size.y}).length();
         if (w < 0.5f || h < 0.5f) return;
+        // At the first picture a frame lacks, every picture it lacks is asked for, so that they
+        // are rasterised side by side rather than one after another.
+        if (!prepared_ && !sprites_.ready(image.sprite.path, w, h)) {
+            prepared_ = true;
+            for (const auto& root : world_.roots()) prepareObject(*root);
+        }
         if (const Texture* t = sprites_.get(image.sprite.path, w, h)) {
             texture = t->texture;
         } else {

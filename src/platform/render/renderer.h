@@ -8,6 +8,7 @@
 #include "platform/ui/viewport.h"
 #include <SDL_rect.h>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 struct SDL_Renderer;
@@ -23,6 +24,7 @@ class Text;
 struct RenderStats {
     int spriteRasterisations = 0;  ///< SVG rasterisations and PNG loads so far
     int textRenders = 0;           ///< texts rendered by SDL2_ttf so far
+    int framesDrawn = 0;           ///< whole frames drawn so far
     std::size_t spriteTextures = 0, textTextures = 0;  ///< textures held now
 };
 
@@ -46,6 +48,19 @@ public:
     /// texts are skipped alone. Drawing is clipped to the canvas, and the children of an object
     /// with a RectMask to its rectangle.
     void draw();
+    /// Draws the frame unless the picture drawn last is the one it would draw again (nothing
+    /// drawn has changed: see scene_fingerprint.h); true when it drew. The target then still
+    /// holds that picture, so there is nothing new to present either.
+    bool drawIfChanged();
+    /// The next drawIfChanged() draws whatever it finds (after the window lost its picture).
+    void invalidate() { drawnOnce_ = false; }
+    /// Starts rasterising, on worker threads, every sprite of the tree under `root` at the size
+    /// it would be drawn now. `root` may be a tree built aside (not in the world), placed as if
+    /// it were a root: pictures are then ready before it is shown.
+    void prepare(const Object& root);
+    /// Makes textures of the pictures the workers have finished (drawing does it too);
+    /// returns how many it made.
+    int collectPrepared() { return sprites_.collect(); }
 
     RenderStats stats() const;
     /// Drops every cached texture, font and sprite lookup; all are made again from the content
@@ -57,7 +72,12 @@ public:
     static constexpr std::size_t kTextCacheBytes = 16u << 20;
 
 private:
+    std::uint64_t fingerprint() const;
+    void drawFrame(std::uint64_t fingerprint);
     void drawObject(const Object& object);
+    void prepareObject(const Object& object);
+    /// Canvas (origin at the centre, y up) to target pixels (origin top-left, y down).
+    Affine canvasToScreen() const;
     void drawImage(const Image& image, const Object& object, const Affine& toCanvas);
     void drawText(const Text& text, const Object& object, const Affine& toCanvas);
     /// Draws the part `part0`..`part1` (normalised) of the local box `lo`..`hi`, texture cut alike.
@@ -77,6 +97,10 @@ private:
     SDL_Texture* placeholder_ = nullptr;
     Affine canvasToScreen_;
     SDL_Rect clip_{};                 // the clip in force: the canvas, narrowed by masks
+    bool prepared_ = false;           // this frame's pictures are all asked for already
+    bool drawnOnce_ = false;          // something is drawn, with this fingerprint:
+    std::uint64_t drawnFingerprint_ = 0;
+    int framesDrawn_ = 0;
     std::vector<Vec2> shape_;         // reused every draw to spare allocations
     std::vector<SDL_Vertex> vertices_;
 };

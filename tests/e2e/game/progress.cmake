@@ -18,6 +18,9 @@ e2e_test(game.replay_no_bonus 0 --seed ${PROGRESS}/seeds/replay --png @TMP@/repl
 # Declining moves the prompt from 6 to 14, 30 and 62; agreeing opens the store page once.
 e2e_test(game.rate_thresholds 0 --png @TMP@/rate_prompt.png -- ${GAME} --script ${PROGRESS}/rate.script)
 e2e_test(game.rate_early_press 0 -- ${GAME} --script ${PROGRESS}/rate_early.script)
+e2e_test(game.all_solved 0 --seed ${PROGRESS}/seeds/all_but_last --png @TMP@/all_solved.png
+  -- ${GAME} --script ${PROGRESS}/all_solved.script)
+e2e_test(game.first_frames 0 -- ${GAME} --script ${PROGRESS}/first_frames.script)
 e2e_test(game.back_key 0 -- ${GAME} --script ${PROGRESS}/back_key.script)
 e2e_test(game.rate_kept_after_restart 0
   --before "--headless --data-dir @TMP@/data --content ${PROJECT_SOURCE_DIR}/tests/placeholder_levels --script ${PROGRESS}/rate_decline.script"

@@ -82,10 +82,14 @@ TEST(GamesHint, ClosingFreeCoinsOverTheHintKeepsTheClockStoppedUntilTheHintClose
     g.settle();
     g.tap("HintDialog/Card/BtnCoins");
     g.settle();
+    // The hint card, taller than the free-coins one, would peek out around it: it hides.
+    EXPECT_TRUE(g.active("HintDialog"));
+    EXPECT_FALSE(g.active("HintDialog/Card"));
     g.tap("FreeCoinsDialog/Card/BtnClose");
     EXPECT_FALSE(g.active("FreeCoinsDialog"));
-    EXPECT_TRUE(g.active("HintDialog"));
+    EXPECT_TRUE(g.active("HintDialog/Card"));
     EXPECT_EQ(g.timeScale(), 0);
+    g.settle();
     g.tap("HintDialog/Card/BtnClose");
     EXPECT_FALSE(g.active("HintDialog"));
     EXPECT_EQ(g.timeScale(), 1);

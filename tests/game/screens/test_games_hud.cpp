@@ -5,6 +5,10 @@
 #include "screens/game_setting.h"
 #include "screens/game_ui.h"
 #include "test_games_fixture.h"
+#include "platform/ui/text.h"
+#include <SDL_ttf.h>
+#include <climits>
+#include <filesystem>
 
 namespace qv::test {
 namespace {
@@ -90,6 +94,31 @@ TEST(GamesHud, LabelsShowLevelCoinsAndPrices) {
     EXPECT_EQ(g.text("HUD/Top/Coins"), "123");
     EXPECT_EQ(g.text("HintDialog/Card/BtnCoins/Price"), "45");
     EXPECT_EQ(g.text("FreeCoinsDialog/Card/Offer"), "Watch video ads get 40 coins.");
+}
+
+// The coin label holds any balance the store can: one line, inside its own rectangle, measured
+// with the font it is drawn in.
+TEST(GamesHud, TheCoinLabelFitsAnyBalanceOnOneLine) {
+    ASSERT_EQ(TTF_WasInit() || TTF_Init() == 0, true);
+    for (int balance : {0, 999999, 1234567, INT_MAX}) {
+        SCOPED_TRACE(balance);
+        GamesFixture g(balance);
+        g.addLevel(1);
+        g.enterLevel(1);
+        Object* label = g.world().find("Canvas/HUD/Top/Coins");
+        ASSERT_NE(label, nullptr);
+        const Text* text = label->getComponent<Text>();
+        EXPECT_EQ(text->text, std::to_string(balance));
+        EXPECT_FALSE(text->wrap);
+        std::string font = (std::filesystem::path(QV_CONTENT) / (text->font + ".ttf")).string();
+        TTF_Font* f = TTF_OpenFont(font.c_str(), text->fontSize);
+        ASSERT_NE(f, nullptr) << TTF_GetError();
+        int w = 0, h = 0;
+        TTF_SizeUTF8(f, text->text.c_str(), &w, &h);
+        TTF_CloseFont(f);
+        EXPECT_LE(w, label->sizeDelta().x) << "font size " << text->fontSize;
+        EXPECT_GE(text->fontSize, 24) << "still readable";
+    }
 }
 
 TEST(GamesHud, CoinLabelFollowsARewardWithinOneFrame) {

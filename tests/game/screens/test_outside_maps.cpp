@@ -2,6 +2,7 @@
 // where the map is scrolled, and what pressing a level button does.
 #include "platform/app/back_key.h"
 #include "platform/store/preferences.h"
+#include "platform/ui/image.h"
 #include "screens/maps_btn.h"
 #include "screens/maps_scene.h"
 #include "test_outside_fixture.h"
@@ -134,22 +135,36 @@ TEST_F(MapsTest, BackOnTheMapQuitsWithAClick) {
     EXPECT_EQ(g.buttonSounds(), 1);
 }
 
-TEST_F(MapsTest, TheMapsSettingsPanelOpensFromTheHeaderAndItsControlsOnlyClick) {
+// The panel's switches work and show how they stand, as the in-level settings dialog's do;
+// remove-adverts only clicks. Music starts off here, so its icon must not say "on".
+TEST_F(MapsTest, TheMapsSettingsPanelShowsAndFlipsTheSwitches) {
+    store("music", 0);
     g.boot();
     Object* panel = g.find("Panel");
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->activeSelf());
+    auto icon = [&](const char* control) {
+        return g.find(std::string("Panel/") + control + "/Icon")->getComponent<Image>()->sprite.path;
+    };
     g.events.clear();
     g.tap("Header/Settings");
     EXPECT_TRUE(panel->activeSelf());
-    int music = ControlAudio::inMusic, sound = ControlAudio::inSound;
-    for (const char* control : {"Panel/Music", "Panel/Sound", "Panel/NoAds"}) g.tap(control);
-    EXPECT_EQ(ControlAudio::inMusic, music);
-    EXPECT_EQ(ControlAudio::inSound, sound);
+    EXPECT_EQ(icon("Music"), "ui/ic_music_off");
+    EXPECT_EQ(icon("Sound"), "ui/ic_sound_on");
+    g.tap("Panel/Music");
+    EXPECT_EQ(ControlAudio::inMusic, 1);
+    EXPECT_EQ(icon("Music"), "ui/ic_music_on");
+    g.tap("Panel/Sound");
+    EXPECT_EQ(ControlAudio::inSound, 0);
+    EXPECT_EQ(icon("Sound"), "ui/ic_sound_off");
+    g.tap("Panel/NoAds");
+    EXPECT_EQ(ControlAudio::inMusic, 1);
+    EXPECT_EQ(ControlAudio::inSound, 0);
     EXPECT_TRUE(panel->activeSelf());
     g.tap("Panel/Back");
     EXPECT_FALSE(panel->activeSelf());
-    EXPECT_EQ(g.buttonSounds(), 5);
+    // The header, music and sound presses click; sound is off for the last two.
+    EXPECT_EQ(g.buttonSounds(), 3);
     EXPECT_FALSE(g.world().quitRequested());
 }
 

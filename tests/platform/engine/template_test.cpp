@@ -185,11 +185,12 @@ TEST(Scenes, LoadReplacesTheSceneAndKeepsMarkedRoots) {
     EXPECT_FALSE(firstRoot);
     EXPECT_NE(t.world.find("SecondRoot"), nullptr);
     EXPECT_NE(t.world.find("kept"), nullptr);
+    // The new scene starts in the frame that loads it, before that frame is drawn.
     EXPECT_EQ(events(), (std::vector<std::string>{"first:update", "kept:update", "first:disable", "first:destroy",
-                                                  "second:awake", "second:enable"}));
+                                                  "second:awake", "second:enable", "second:start"}));
     events().clear();
     t.frames(1);
-    EXPECT_EQ(events(), (std::vector<std::string>{"second:start", "kept:update", "second:update"}));
+    EXPECT_EQ(events(), (std::vector<std::string>{"kept:update", "second:update"}));
 }
 
 TEST(Scenes, ASceneThatDoesNotLoadKeepsTheCurrentOne) {

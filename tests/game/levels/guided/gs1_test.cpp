@@ -130,13 +130,17 @@ TEST_F(GS1Level, UnderTheBallTheBasketSnapsThereAndThePlankLightsUp) {
 
 TEST_F(GS1Level, UntilThePlankGoesTheBasketIsPutBackWhenItStrays) {
     toStep0();
-    // A hold carried into step 1 still moves the basket, but it comes back to the goal.
+    // A hold carried into step 1 no longer moves the basket: it is held at the goal on every
+    // frame, not only once the finger lets go.
     holdAndSlide(underBall());
     ASSERT_EQ(level->mStep, 1);
     Vec2 goal = basket->worldPosition();
     Vec2 away = basketBoard() + Vec2{-260, 0};
-    lv.moveTo(away);
-    lv.f.frames(3);
+    for (int i = 1; i <= 3; ++i) {
+        lv.moveTo(basketBoard() + Vec2{-260.0f * i / 3, 0});
+        lv.f.frames(1);
+        EXPECT_EQ(basket->worldPosition(), goal) << "frame " << i << " of the hold";
+    }
     lv.release(away);
     lv.f.frames(2);
     EXPECT_EQ(basket->worldPosition(), goal);

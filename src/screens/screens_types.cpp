@@ -1,10 +1,14 @@
 #include "game_types.h"
-
 #include "platform/engine/registry.h"
-
-// ---- screens outside a level ----
 #include "screens/coming_soon_scene.h"
+#include "screens/control_notify.h"
 #include "screens/end_scene.h"
+#include "screens/game_free_coins.h"
+#include "screens/game_hint.h"
+#include "screens/game_setting.h"
+#include "screens/game_skip.h"
+#include "screens/game_ui.h"
+#include "screens/hint_scene.h"
 #include "screens/loading_scene.h"
 #include "screens/maps_btn.h"
 #include "screens/maps_scene.h"
@@ -12,22 +16,11 @@
 #include "screens/menu.h"
 #include "screens/menu_setting.h"
 #include "screens/rate_scene.h"
-// ---- end of screens outside a level ----
-
-// ---- in-level screens: includes (in-level screens engineer) ----
-#include "screens/control_notify.h"
-#include "screens/game_free_coins.h"
-#include "screens/game_hint.h"
-#include "screens/game_setting.h"
-#include "screens/game_skip.h"
-#include "screens/game_ui.h"
-#include "screens/hint_scene.h"
-// ---- end of in-level screens: includes ----
 
 namespace qv {
 
 void registerScreenTypes(Registry& registry) {
-    // ---- screens outside a level ----
+    // Outside a level.
     registry.add<LoadingScene>("LoadingScene");
     registry.add<MapsScene>("MapsScene");
     registry.add<MapsBtn>("MapsBtn");
@@ -37,9 +30,8 @@ void registerScreenTypes(Registry& registry) {
     registry.add<ComingSoonScene>("ComingSoonScene");
     registry.add<EndScene>("EndScene");
     registry.add<RateScene>("RateScene");
-    // ---- end of screens outside a level ----
 
-    // ---- in-level screens: registrations (in-level screens engineer) ----
+    // In a level: the heads-up display, its dialogs and the hint screen.
     registry.add<GameUI>("GameUI");
     registry.add<GameHint>("GameHint");
     registry.add<GameSkip>("GameSkip");
@@ -47,7 +39,6 @@ void registerScreenTypes(Registry& registry) {
     registry.add<GameSetting>("GameSetting");
     registry.add<ControlNotify>("ControlNotify");
     registry.add<HintScene>("HintScene");
-    // ---- end of in-level screens: registrations ----
 }
 
 } // namespace qv

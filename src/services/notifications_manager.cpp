@@ -3,6 +3,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include <chrono>
+#include <vector>
 #include <ctime>
 
 namespace qv {
@@ -32,13 +33,14 @@ void NotificationsManager::ShowNotifications() {
     NotificationsManager* self = instance.get();
     NotificationService* service = self ? self->world().system<NotificationService>() : nullptr;
     if (!service) return;
-    Notification n = reminder();
-    int refused = 0;
+    // All of them in one go: the service keeps them with one durable write, not one each.
+    std::vector<Notification> reminders;
     const auto now = service->now();
     for (int days : kDelayDays) {
-        n.fireTime = sameTimeDaysLater(now, days);
-        if (!service->send(n, kChannel)) ++refused;
+        reminders.push_back(reminder());
+        reminders.back().fireTime = sameTimeDaysLater(now, days);
     }
+    int refused = int(reminders.size()) - service->sendAll(reminders, kChannel);
     if (refused > 0)
         log::warn("AAAA " + std::to_string(refused) + " of " + std::to_string(kDelayDays.size()) +
                   " reminders could not be scheduled");

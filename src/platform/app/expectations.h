@@ -2,7 +2,7 @@
 // The forms of the script's `expect` line. Each form is named by its first word
 // ("expect scene Menu" is the form "scene") and checks its words twice: when the
 // script is read (syntax) and when the line runs (the state of the game). The
-// platform adds its forms; whoever builds on it adds more ("expect coins 40").
+// platform adds its forms; the game built on it adds more ("expect coins 40").
 #include <functional>
 #include <map>
 #include <string>
@@ -24,7 +24,7 @@ struct ExpectForm {
     std::function<std::string(ScriptHost& host, const std::vector<std::string>& args)> check;
 };
 
-/// A line of the script language added by whoever builds on the platform ("level 12"): it
+/// A line of the script language added by the game built on the platform ("level 12"): it
 /// does something to the game, then one frame runs so that the next line sees the effect.
 struct ScriptCommand {
     std::string usage;   ///< the whole line, for messages: "level N"

@@ -46,7 +46,7 @@ struct RuntimeOptions {
     std::uint64_t seed = 1;
     std::string tracePath;            ///< empty: no trace file (events still reach Trace::listener)
     bool keepTraceHistory = false;    ///< keep every event in memory from the start, for a script's verdicts
-    /// Registers the component types of whoever builds on the platform (the game).
+    /// Registers the component types of what is built on the platform (the game).
     std::function<void(Registry&)> registerTypes;
 
     // The services (docs/services.md).

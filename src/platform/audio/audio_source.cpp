@@ -14,7 +14,9 @@ Audio* AudioSource::audio() const {
 }
 
 void AudioSource::start() {
-    if (Audio* a = clip.empty() ? nullptr : audio()) a->preload(clip);
+    // A one-shot is decoded ahead so its first play does not stall; looping music streams from
+    // its file, so decoding it whole would only cost start-up time and memory.
+    if (Audio* a = clip.empty() || loop ? nullptr : audio()) a->preload(clip);
     if (playOnStart) play();
 }
 

@@ -42,6 +42,13 @@ public:
     virtual void registerChannel(const NotificationChannel& channel) = 0;
     /// Schedules `notification` on `channel`; false (logged) when it can't be kept.
     virtual bool send(const Notification& notification, const std::string& channel) = 0;
+    /// Schedules each of `notifications` on `channel`, as send() does one; a backend that keeps
+    /// them in a file writes it once for all. Returns how many are kept.
+    virtual int sendAll(const std::vector<Notification>& notifications, const std::string& channel) {
+        int kept = 0;
+        for (const auto& n : notifications) kept += send(n, channel) ? 1 : 0;
+        return kept;
+    }
     /// Everything scheduled and not yet shown, oldest scheduling first.
     virtual std::vector<ScheduledNotification> scheduled() const = 0;
     /// The local time now (a test may fix it).

@@ -1,6 +1,10 @@
 #include "platform/sdk/desktop/desktop_notifications.h"
 #include "support/test_support.h"
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -139,4 +143,81 @@ TEST(WallClock, ReadsLocalAndOffsetTimesAndRefusesAnythingElse) {
                             "9999-12-31T10:00:00", "2263-01-01T00:00:00Z", "2200-01-01T00:00:00", "1816-05-01T10:00:00",
                             "0000-01-01T00:00:00Z", "1969-12-31T12:00:00Z"})
         EXPECT_EQ(parseIsoTime(bad), std::nullopt) << bad;
+}
+
+namespace {
+
+/// Counts the durable writes of one file: each ends with a rename onto its name.
+class WriteCounter {
+public:
+    explicit WriteCounter(const std::filesystem::path& file) : name_(file.filename().string()) {
+        fd_ = inotify_init1(IN_NONBLOCK);
+        if (fd_ < 0 || inotify_add_watch(fd_, file.parent_path().c_str(), IN_MOVED_TO) < 0)
+            ADD_FAILURE() << "inotify: " << std::strerror(errno);
+    }
+    ~WriteCounter() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    /// Writes since the last call.
+    int take() {
+        int n = 0;
+        alignas(inotify_event) char buf[4096];
+        for (ssize_t len; (len = ::read(fd_, buf, sizeof buf)) > 0;)
+            for (char* p = buf; p < buf + len;) {
+                auto* e = reinterpret_cast<inotify_event*>(p);
+                if (e->len && name_ == e->name) ++n;
+                p += sizeof(inotify_event) + e->len;
+            }
+        return n;
+    }
+
+private:
+    std::string name_;
+    int fd_ = -1;
+};
+
+} // namespace
+
+// A start writes the file once at most: its reminders together, with what start-up changed
+// (fired reminders dropped, a channel registered); a start that schedules nothing writes only
+// when it changed something, and then as it ends.
+TEST(DesktopNotifications, AStartWritesTheFileOnceAtMost) {
+    TempDir dir("qv-notify-");
+    const auto file = dir.path / "notifications.json";
+    const WallTime day1 = *parseIsoTime("2026-12-22T10:00:00");
+    WriteCounter writes(file);
+    auto eight = [](WallTime now) {
+        std::vector<Notification> all;
+        for (int day = 1; day <= 8; ++day) all.push_back(reminder(now, std::chrono::hours(24 * day)));
+        return all;
+    };
+    struct Start {
+        const char* name;
+        std::chrono::hours after;  // since the first start
+        bool schedules;
+        int writes;
+        size_t keptAfter;
+    };
+    const Start starts[] = {
+        {"first_start_schedules_eight", 0h, true, 1, 8},
+        {"nothing_fired_nothing_sent", 1h, false, 0, 8},
+        {"two_fired_and_eight_more", 50h, true, 1, 14},
+        {"more_fired_nothing_sent", 100h, false, 1, 10},
+        {"again_nothing_changed", 100h, false, 0, 10},
+    };
+    for (const Start& s : starts) {
+        SCOPED_TRACE(s.name);
+        WallClock clock(day1 + s.after);
+        {
+            DesktopNotifications service(file.string(), clock, nullptr, {kChannel});
+            if (s.schedules) {
+                EXPECT_EQ(service.sendAll(eight(clock.now()), "notify_1"), 8);
+            }
+        }
+        EXPECT_EQ(writes.take(), s.writes);
+        NotificationBook book;
+        std::string why, aside;
+        ASSERT_EQ(readNotificationBook(file.string(), book, why, aside, false), BookRead::Ok) << why;
+        EXPECT_EQ(book.scheduled.size(), s.keptAfter);
+    }
 }

@@ -38,7 +38,11 @@ DesktopNotifications::DesktopNotifications(std::string filePath, const WallClock
         else *it = c;
         changed = true;
     }
-    if (changed) save();
+    unsaved_ = changed;
+}
+
+DesktopNotifications::~DesktopNotifications() {
+    if (unsaved_) save();
 }
 
 void DesktopNotifications::registerChannel(const NotificationChannel& channel) {
@@ -54,26 +58,36 @@ void DesktopNotifications::registerChannel(const NotificationChannel& channel) {
 }
 
 bool DesktopNotifications::send(const Notification& notification, const std::string& channel) {
-    auto refuse = [&](const std::string& why) {
-        log::error("notifications: '" + notification.title + "' on channel '" + channel + "' refused: " + why);
-        if (trace_)
-            trace_->emit("notification_refused", {{"channel", channel}, {"title", notification.title}, {"why", why}});
-        return false;
-    };
+    return sendAll({notification}, channel) == 1;
+}
+
+int DesktopNotifications::sendAll(const std::vector<Notification>& notifications, const std::string& channel) {
     bool known = std::any_of(book_.channels.begin(), book_.channels.end(),
                              [&](const NotificationChannel& c) { return c.id == channel; });
-    if (!known) return refuse("the channel is not registered");
-    ScheduledNotification s{notification, channel};
-    // The file keeps whole seconds; so does what is held, so both say the same.
-    s.notification.fireTime = std::chrono::time_point_cast<std::chrono::seconds>(notification.fireTime);
-    book_.scheduled.push_back(std::move(s));
+    if (!known) {
+        const std::string why = "the channel is not registered";
+        for (const auto& n : notifications) {
+            log::error("notifications: '" + n.title + "' on channel '" + channel + "' refused: " + why);
+            if (trace_) trace_->emit("notification_refused", {{"channel", channel}, {"title", n.title}, {"why", why}});
+        }
+        return 0;
+    }
+    if (notifications.empty()) return 0;
+    const size_t first = book_.scheduled.size();
+    for (const auto& n : notifications) {
+        ScheduledNotification s{n, channel};
+        // The file keeps whole seconds; so does what is held, so both say the same.
+        s.notification.fireTime = std::chrono::time_point_cast<std::chrono::seconds>(n.fireTime);
+        book_.scheduled.push_back(std::move(s));
+    }
     bool kept = save();
     if (trace_)
-        trace_->emit("notification_scheduled", {{"channel", channel},
-                                                {"title", notification.title},
-                                                {"fire", isoLocal(book_.scheduled.back().notification.fireTime)},
-                                                {"kept", kept}});
-    return kept;
+        for (size_t i = first; i < book_.scheduled.size(); ++i)
+            trace_->emit("notification_scheduled", {{"channel", channel},
+                                                    {"title", book_.scheduled[i].notification.title},
+                                                    {"fire", isoLocal(book_.scheduled[i].notification.fireTime)},
+                                                    {"kept", kept}});
+    return kept ? int(notifications.size()) : 0;
 }
 
 bool DesktopNotifications::save() {
@@ -83,7 +97,10 @@ bool DesktopNotifications::save() {
         return false;
     }
     std::string why;
-    if (writeNotificationBook(path_, book_, why)) return true;
+    if (writeNotificationBook(path_, book_, why)) {
+        unsaved_ = false;
+        return true;
+    }
     log::error("notifications: can't save '" + path_ + "': " + why + " (held for this run only)");
     return false;
 }

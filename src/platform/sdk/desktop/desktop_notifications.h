@@ -20,11 +20,16 @@ public:
     /// `trace` may be null.
     DesktopNotifications(std::string filePath, const WallClock& clock, Trace* trace,
                          const std::vector<NotificationChannel>& channels = {});
+    /// Writes what start-up changed (fired reminders dropped, channels registered) if no
+    /// save has written it since.
+    ~DesktopNotifications() override;
 
     void registerChannel(const NotificationChannel& channel) override;
     /// Traced as "notification_scheduled" {"channel", "title", "fire"}, or
     /// "notification_refused" {"channel", "title", "why"}.
     bool send(const Notification& notification, const std::string& channel) override;
+    /// One write for all; each is traced as send() traces it.
+    int sendAll(const std::vector<Notification>& notifications, const std::string& channel) override;
     std::vector<ScheduledNotification> scheduled() const override { return book_.scheduled; }
     std::chrono::system_clock::time_point now() const override { return clock_.now(); }
 
@@ -42,6 +47,8 @@ private:
     NotificationBook book_;
     std::string setAside_;
     bool blocked_ = false;  // an unreadable file could not be moved: saving would destroy it
+    // Start-up's changes wait for the first save, so that a start writes the file once at most.
+    bool unsaved_ = false;
 };
 
 /// Lists what the service would hold if it started now (`now`), without changing the file:

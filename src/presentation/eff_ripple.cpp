@@ -3,16 +3,15 @@
 #include "platform/engine/world.h"
 #include "platform/tween/ease.h"
 #include "platform/ui/image.h"
-#include "presentation/field_checks.h"
 #include <algorithm>
 
 namespace qv {
 
 void EffRipple::describe(TypeBuilder<EffRipple>& t) {
-    rangedField(t, "mTime", &EffRipple::mTime, 0);
-    rangedField(t, "mScaleFrom", &EffRipple::mScaleFrom, 0);
-    rangedField(t, "mScaleTo", &EffRipple::mScaleTo, 0);
-    rangedField(t, "mAlphaFrom", &EffRipple::mAlphaFrom, 0, 1);
+    t.rangedField("mTime", &EffRipple::mTime, 0);
+    t.rangedField("mScaleFrom", &EffRipple::mScaleFrom, 0);
+    t.rangedField("mScaleTo", &EffRipple::mScaleTo, 0);
+    t.rangedField("mAlphaFrom", &EffRipple::mAlphaFrom, 0, 1);
 }
 
 void EffRipple::start() {

@@ -2,14 +2,13 @@
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/ui/image.h"
-#include "presentation/field_checks.h"
 
 namespace qv {
 
 void EffTwink::describe(TypeBuilder<EffTwink>& t) {
-    rangedField(t, "anMin", &EffTwink::anMin, 0, 1);
-    rangedField(t, "anMax", &EffTwink::anMax, 0, 1);
-    rangedField(t, "mTimeScale", &EffTwink::mTimeScale, 0);
+    t.rangedField("anMin", &EffTwink::anMin, 0, 1);
+    t.rangedField("anMax", &EffTwink::anMax, 0, 1);
+    t.rangedField("mTimeScale", &EffTwink::mTimeScale, 0);
 }
 
 void EffTwink::start() {

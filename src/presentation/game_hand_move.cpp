@@ -1,12 +1,11 @@
 #include "presentation/game_hand_move.h"
 #include "platform/engine/object.h"
-#include "presentation/field_checks.h"
 
 namespace qv {
 
 void GameHandMove::describe(TypeBuilder<GameHandMove>& t) {
     t.field("mPosOffset", &GameHandMove::mPosOffset);
-    rangedField(t, "mSpeed", &GameHandMove::mSpeed, 0);
+    t.rangedField("mSpeed", &GameHandMove::mSpeed, 0);
 }
 
 void GameHandMove::runMove2(Vec2 mP0X, Vec2 mP1X) {

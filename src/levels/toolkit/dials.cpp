@@ -1,7 +1,9 @@
 #include "levels/toolkit/dials.h"
-#include "platform/engine/log.h"
-#include "platform/engine/object.h"
-#include "platform/engine/registry.h"
+#include "levels/toolkit/level_rules.h"
+#include "levels/toolkit/template_checks.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "presentation/control_audio.h"
 
 namespace qv {
 
@@ -19,15 +21,67 @@ bool showsAnswer(const std::vector<int>& values, const std::vector<int>& answer)
     return true;
 }
 
-std::string dialRowName(const Component& row) {
-    const ComponentType* type = row.type();
-    return (type ? type->name : std::string("dial row")) + " on '" + row.object().name + "'";
+void DialRow::start() {
+    if (mRefused) return;
+    needAtLeast(*this, "arrAnswer", arrAnswer, arrValue.size());
+    checkFaces();
+    if (!needAllInRange(*this, "arrValue", arrValue, 0, static_cast<long long>(faceCount()) - 1)) {
+        refuse("a start value is not a face of the dial");
+        return;
+    }
+    if (mSettings.drawnAtStart) drawRow();
 }
 
-std::optional<std::size_t> pressedDial(const Component& row, const char* noun, int inB, std::size_t dials) {
-    if (inB >= 0 && static_cast<std::size_t>(inB) < dials) return static_cast<std::size_t>(inB);
-    log::error(dialRowName(row) + ": no " + noun + " " + std::to_string(inB) + " (it has " + std::to_string(dials) + ")");
-    return std::nullopt;
+void DialRow::btnGames(int inB) {
+    if (!playing() || mRefused) return;
+    if (mSettings.sound == DialSound::ButtonFirst) buttonSound();
+    if (mSettings.sound == DialSound::Level0First) levelSound0();
+    std::optional<std::size_t> dial = templateIndex(*this, "arrValue", inB, arrValue.size());
+    if (!dial) return;
+    arrValue[*dial] = nextFace(arrValue[*dial], faceCount());
+    if (!showFace(*dial)) return;
+    // Tested after a press only, so a row that starts solved is won by no press but the one
+    // that brings it back there.
+    if (solved()) {
+        reportWin();
+        return;
+    }
+    if (mSettings.sound == DialSound::UnlessWon) buttonSound();
+}
+
+void DialRow::onDestroy() {
+    arrValue.clear();
+    arrAnswer.clear();
+}
+
+void DialRow::refuse(const std::string& why) {
+    mRefused = true;
+    templateFault(*this, why + "; the row takes no presses");
+}
+
+void DialRow::drawRow() {
+    for (std::size_t i = 0; i < arrValue.size(); ++i) showFace(i);
+}
+
+bool showSprite(const Component& owner, const char* faceList, const std::vector<Sprite>& faces, int value,
+                const char* imageList, const std::vector<Handle<Image>>& images, std::size_t i) {
+    const Sprite* face = templateEntry(owner, faceList, faces, value);
+    Image* img = face ? templateEntry(owner, imageList, images, static_cast<long long>(i)) : nullptr;
+    if (img) img->sprite = *face;
+    return img != nullptr;
+}
+
+bool showText(const Component& owner, const char* list, const std::vector<Handle<Text>>& texts, std::size_t i,
+              const std::string& face) {
+    Text* text = templateEntry(owner, list, texts, static_cast<long long>(i));
+    if (text) text->text = face;
+    return text != nullptr;
+}
+
+bool showWord(const Component& owner, const char* faceList, const std::vector<std::string>& faces, int value,
+              const char* textList, const std::vector<Handle<Text>>& texts, std::size_t i) {
+    const std::string* face = templateEntry(owner, faceList, faces, value);
+    return face && showText(owner, textList, texts, i, *face);
 }
 
 } // namespace qv

@@ -3,41 +3,34 @@
 // press on its button; the level is won when every wheel shows its digit of the code. It
 // knows no level, so any template can carry one by giving it its lists and binding its
 // buttons (btnGames with the wheel's index); the click is the level's sound 0.
-#include "platform/engine/component.h"
-#include "platform/engine/handle.h"
+#include "levels/toolkit/dials.h"
 #include "platform/engine/registry.h"
 #include "platform/ui/text.h"
 #include <vector>
 
 namespace qv {
 
-class ObjPass : public Component {
+class ObjPass : public DialRow {
 public:
     /// Digits on a wheel, 0 to 9.
     static constexpr int WHEEL_FACES = 10;
 
-    /// The digit each wheel shows; its length is the number of wheels.
-    std::vector<int> arrValue;
-    /// The code, at least as long as arrValue.
-    std::vector<int> arrAnswer;
     /// The text that shows each wheel's digit, at least as long as arrValue.
     std::vector<Handle<Text>> arrText;
 
-    static void describe(TypeBuilder<ObjPass>& t) {
-        t.field("arrValue", &ObjPass::arrValue)
-            .field("arrAnswer", &ObjPass::arrAnswer)
-            .field("arrText", &ObjPass::arrText);
-        t.handler("btnGames", &ObjPass::btnGames);
-    }
+    /// Every wheel written at start-up; the click comes first, on every press.
+    ObjPass() : DialRow({.drawnAtStart = true, .sound = DialSound::Level0First}) {}
 
-    void start() override;
-    /// Bound to the press of wheel inB's button; gated.
-    void btnGames(int inB);
+    static void describe(TypeBuilder<ObjPass>& t) {
+        describeRow(t);
+        t.field("arrText", &ObjPass::arrText);
+    }
     void onDestroy() override;
 
 private:
-    /// Writes wheel i's digit into its text; false (and an error line) when it has none.
-    bool showValue(std::size_t i);
+    int faceCount() const override { return WHEEL_FACES; }
+    bool showFace(std::size_t i) override { return showText(*this, "arrText", arrText, i, std::to_string(arrValue[i])); }
+    void checkFaces() const override;
 };
 
 } // namespace qv

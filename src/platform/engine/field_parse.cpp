@@ -2,6 +2,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <sstream>
 
 namespace qv {
 using nlohmann::json;
@@ -68,6 +69,69 @@ bool parseField(const json& j, Vec2& out, FieldContext& ctx) {
         return ctx.fail("expected [x, y] of finite numbers");
     out = v;
     return true;
+}
+
+bool parseField(const json& j, IntTriple& out, FieldContext& ctx) {
+    if (!j.is_array() || j.size() != 3) return ctx.fail("expected three whole numbers [a, b, c]");
+    IntTriple t;
+    bool ok = true;
+    int* parts[3] = {&t.a, &t.b, &t.c};
+    for (std::size_t i = 0; i < 3; ++i) {
+        ctx.pushIndex(i);
+        ok = parseField(j[i], *parts[i], ctx) && ok;
+        ctx.popIndex();
+    }
+    if (ok) out = t;
+    return ok;
+}
+
+bool parseField(const json& j, std::vector<bool>& out, FieldContext& ctx) {
+    if (!j.is_array()) return ctx.fail("expected a list");
+    std::vector<bool> flags(j.size());
+    bool ok = true;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        ctx.pushIndex(i);
+        bool flag = false;
+        ok = parseField(j[i], flag, ctx) && ok;
+        flags[i] = flag;
+        ctx.popIndex();
+    }
+    if (ok) out = std::move(flags);
+    return ok;
+}
+
+namespace {
+
+template <class V>
+std::string shown(V v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+// One wording for every bounded field: the template author learns the range, not the rule.
+template <class V>
+bool checkRange(V v, V& out, FieldContext& ctx, V low, V high, V none) {
+    if (!(v >= low && v <= high)) {
+        if (high == none) return ctx.fail("must be " + shown(low) + " or more");
+        return ctx.fail("must lie between " + shown(low) + " and " + shown(high));
+    }
+    out = v;
+    return true;
+}
+
+} // namespace
+
+bool parseInRange(const json& j, float& out, FieldContext& ctx, float low, float high) {
+    float v = 0;
+    if (!parseField(j, v, ctx)) return false;
+    return checkRange(v, out, ctx, low, high, INFINITY);
+}
+
+bool parseInRange(const json& j, int& out, FieldContext& ctx, int low, int high) {
+    int v = 0;
+    if (!parseField(j, v, ctx)) return false;
+    return checkRange(v, out, ctx, low, high, INT_MAX);
 }
 
 bool parseField(const json& j, Color& out, FieldContext& ctx) {

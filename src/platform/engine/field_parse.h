@@ -25,6 +25,13 @@ struct Sprite {
     bool operator==(const Sprite&) const = default;
 };
 
+/// Three whole numbers, written [a, b, c] in a template: a cell and a value, three indices of
+/// a rule, an offset with a weight.
+struct IntTriple {
+    int a = 0, b = 0, c = 0;
+    bool operator==(const IntTriple&) const = default;
+};
+
 /// A template by resource path, to be copied at run time ("Prefabs/Spark").
 struct TemplateRef {
     std::string path;
@@ -52,6 +59,9 @@ bool parseField(const nlohmann::json& j, float& out, FieldContext& ctx);
 bool parseField(const nlohmann::json& j, bool& out, FieldContext& ctx);
 bool parseField(const nlohmann::json& j, std::string& out, FieldContext& ctx);
 bool parseField(const nlohmann::json& j, Vec2& out, FieldContext& ctx);
+bool parseField(const nlohmann::json& j, IntTriple& out, FieldContext& ctx);
+/// Lists of flags: std::vector<bool> packs its entries, so it has a parser of its own.
+bool parseField(const nlohmann::json& j, std::vector<bool>& out, FieldContext& ctx);
 bool parseField(const nlohmann::json& j, Color& out, FieldContext& ctx);
 bool parseField(const nlohmann::json& j, Sprite& out, FieldContext& ctx);
 bool parseField(const nlohmann::json& j, TemplateRef& out, FieldContext& ctx);
@@ -70,6 +80,11 @@ bool parseField(const nlohmann::json& j, Handle<T>& out, FieldContext& ctx) {
     });
     return true;
 }
+
+/// A number that must lie in [low, high]; outside it the field is refused with its range
+/// ("must be 0 or more", "must lie between 0 and 1"). Infinite bounds mean no bound.
+bool parseInRange(const nlohmann::json& j, float& out, FieldContext& ctx, float low, float high);
+bool parseInRange(const nlohmann::json& j, int& out, FieldContext& ctx, int low, int high);
 
 template <class V>
 bool parseField(const nlohmann::json& j, std::vector<V>& out, FieldContext& ctx) {

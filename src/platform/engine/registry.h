@@ -4,6 +4,8 @@
 // against it when they load.
 #include "platform/engine/component.h"
 #include "platform/engine/field_parse.h"
+#include <climits>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -56,6 +58,21 @@ public:
                        std::function<bool(T&, const nlohmann::json&, FieldContext&)> set) {
         type_.fields[name] = {name, [set](Component& c, const nlohmann::json& j, FieldContext& ctx) {
             return set(static_cast<T&>(c), j, ctx);
+        }};
+        return *this;
+    }
+    /// A number field that must lie in [lo, hi] (no upper bound when `hi` is left out): a
+    /// value outside refuses the template, naming the field and its range, so a component
+    /// never runs backwards, divides by zero or indexes past a list on a template's say-so.
+    TypeBuilder& rangedField(const std::string& name, float T::*member, float lo, float hi = INFINITY) {
+        type_.fields[name] = {name, [member, lo, hi](Component& c, const nlohmann::json& j, FieldContext& ctx) {
+            return parseInRange(j, static_cast<T&>(c).*member, ctx, lo, hi);
+        }};
+        return *this;
+    }
+    TypeBuilder& rangedField(const std::string& name, int T::*member, int lo, int hi = INT_MAX) {
+        type_.fields[name] = {name, [member, lo, hi](Component& c, const nlohmann::json& j, FieldContext& ctx) {
+            return parseInRange(j, static_cast<T&>(c).*member, ctx, lo, hi);
         }};
         return *this;
     }

@@ -19,7 +19,8 @@ public:
     float fillAmount = 1;      ///< 0 to 1, the part of the image drawn by the fill
     int fillOrigin = 0;        ///< horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
     bool fillClockwise = true; ///< radial fills only
-    bool pointerReceptive = true;
+    /// Takes presses only when a template (or the code) says so: most images are pictures.
+    bool pointerReceptive = false;
     /// Set from the template: the rectangle takes the sprite's own size when the image awakes.
     bool nativeSize = false;
 

@@ -81,7 +81,7 @@ TEST(DesktopAds, TheInterstitialTakesEveryPressAndClosesOnlyAfterItsDelay) {
     SdkWorld w(adSettings(1, 0, 3));
     Object& game = w.world.createObject("Game");
     game.setSizeDelta({1080, 1920});
-    game.addComponent<Image>();
+    game.addComponent<Image>().pointerReceptive = true;
     int gamePresses = 0;
     game.events.down.push_back({{}, nullptr, 0, [&] { ++gamePresses; }});
     auto& probe = game.addComponent<PointerProbe>();
@@ -98,7 +98,7 @@ TEST(DesktopAds, TheInterstitialTakesEveryPressAndClosesOnlyAfterItsDelay) {
     ASSERT_TRUE(w.shown("AdOverlay/Interstitial"));
     // A root made after the overlay still lies under it.
     Object& later = w.world.createObject("LateRoot");
-    later.addComponent<Image>();
+    later.addComponent<Image>().pointerReceptive = true;
     later.events.down.push_back({{}, nullptr, 0, [&] { ++gamePresses; }});
 
     Object* close = w.world.find("AdOverlay/Interstitial/Card/Close");

@@ -47,7 +47,7 @@ TEST(PointerDispatch, ThePressGoesToTheTopmostReceptiveElement) {
     EXPECT_EQ(ui.dispatcher.hitTest(ui.screen({0, 0})), ui.world.find("back/over"));
 }
 
-TEST(PointerDispatch, NonReceptiveHiddenOrDisabledElementsLetThePressThroughButBareImagesBlock) {
+TEST(PointerDispatch, NonReceptiveHiddenOrDisabledElementsLetThePressThroughButReceptiveImagesBlock) {
     UiWorld ui;
     ui.element("below", nullptr, {0, 0}, {300, 300});
     Object& top = ui.element("top", nullptr, {0, 0}, {300, 300}, false);
@@ -64,10 +64,14 @@ TEST(PointerDispatch, NonReceptiveHiddenOrDisabledElementsLetThePressThroughButB
     ui.tap({0, 0});
     EXPECT_EQ(ui.takeLog().front(), "below:down");
 
-    // An image with no listeners at all still takes the press, as in common UI toolkits.
+    // A plain image is a picture: the press goes through it. A receptive one with no listeners
+    // at all still takes the press, as in common UI toolkits.
     Object& plain = ui.world.createObject("plain");
     plain.setSizeDelta({300, 300});
-    plain.addComponent<Image>();
+    Image& plainImage = plain.addComponent<Image>();
+    ui.tap({0, 0});
+    EXPECT_EQ(ui.takeLog().front(), "below:down");
+    plainImage.pointerReceptive = true;
     ui.tap({0, 0});
     EXPECT_TRUE(ui.takeLog().empty());
     ui.press({0, 0});

@@ -28,7 +28,7 @@ TEST(UiTemplates, SetImageTextScrollAndGridFields) {
       "name": "Panel", "rect": {"size": [400, 300]},
       "components": [
         {"type": "Image", "sprite": "pics/badge", "color": "#ff000080", "fillMethod": "radial",
-         "fillAmount": 0.25, "fillOrigin": 2, "fillClockwise": false, "receptive": false},
+         "fillAmount": 0.25, "fillOrigin": 2, "fillClockwise": false, "receptive": true},
         {"type": "ScrollView", "content": "List", "vertical": false, "horizontal": true, "wheelStep": 40,
          "inertia": false, "deceleration": 0.5}
       ],
@@ -36,7 +36,8 @@ TEST(UiTemplates, SetImageTextScrollAndGridFields) {
         {"name": "List", "components": [{"type": "GridLayout", "cellSize": [80, 60], "spacing": [4, 6],
           "columns": 3, "padding": [10, 12], "fitHeight": true}]},
         {"name": "Label", "components": [{"type": "Text", "text": "Héllo", "font": "fonts/plain", "size": 30,
-          "color": [0, 0.5, 1, 1], "align": "top-left", "wrap": false}]}
+          "color": [0, 0.5, 1, 1], "align": "top-left", "wrap": false}]},
+        {"name": "Picture", "components": [{"type": "Image"}]}
       ]})");
     qv::test::UiWorld ui;
     ui.world.content().prependFolder(folder.path.string());
@@ -49,7 +50,8 @@ TEST(UiTemplates, SetImageTextScrollAndGridFields) {
     EXPECT_FLOAT_EQ(img->fillAmount, 0.25f);
     EXPECT_EQ(img->fillOrigin, 2);
     EXPECT_FALSE(img->fillClockwise);
-    EXPECT_FALSE(img->pointerReceptive);
+    EXPECT_TRUE(img->pointerReceptive);
+    EXPECT_FALSE(made->find("Picture")->getComponent<Image>()->pointerReceptive) << "not receptive unless it says so";
     auto* scroll = made->getComponent<ScrollView>();
     EXPECT_EQ(scroll->content.get(), made->find("List"));
     EXPECT_TRUE(scroll->horizontal && !scroll->vertical && !scroll->inertia);

@@ -9,15 +9,9 @@ namespace qv {
 
 class GS21 : public GS8 {
 public:
-    static void describe(TypeBuilder<GS21>& t) {
-        describeDials(t);
-        t.handler("btnGames", &GS21::btnGames);
-    }
+    GS21() : GS8({.drawnAtStart = false, .sound = DialSound::ButtonFirst}) {}
 
-    /// Only reports a template that is short of pictures or answers; draws nothing.
-    void start() override;
-    /// Bound to dial inB's press: the button sound, then the turn and the test.
-    void btnGames(int inB);
+    static void describe(TypeBuilder<GS21>& t) { describeDials(t); }
 };
 
 } // namespace qv

@@ -9,34 +9,36 @@
 
 namespace qv {
 
-class GS31 : public Component {
+class GS31 : public DialRow {
 public:
     /// The faces, in turning order; every dial of the row turns through this one list.
     std::vector<std::string> arrString;
     /// Dial i shows its face on text i.
     std::vector<Handle<Text>> arrText;
-    /// The face each dial shows; the template's entries are the start faces.
-    std::vector<int> arrValue;
-    /// The face each dial must show.
-    std::vector<int> arrAnswer;
+
+    /// Every text written at start-up; the button sound after the test, on a press that
+    /// does not win.
+    GS31() : DialRow({.drawnAtStart = true, .sound = DialSound::UnlessWon}) {}
 
     static void describe(TypeBuilder<GS31>& t) {
-        t.field("arrString", &GS31::arrString)
-            .field("arrText", &GS31::arrText)
-            .field("arrValue", &GS31::arrValue)
-            .field("arrAnswer", &GS31::arrAnswer);
-        t.handler("btnGames", &GS31::btnGames);
+        describeRow(t);
+        t.field("arrString", &GS31::arrString).field("arrText", &GS31::arrText);
+    }
+    void onDestroy() override {
+        DialRow::onDestroy();
+        arrString.clear();
+        arrText.clear();
     }
 
-    void start() override;
-    /// Bound to the button of dial inB.
-    void btnGames(int inB);
-    void onDestroy() override;
-
 private:
-    /// Sets dial i's text to its face; false (and a log line) where the template lacks the
-    /// text or the value is not a face.
-    bool drawDial(std::size_t i);
+    int faceCount() const override { return static_cast<int>(arrString.size()); }
+    bool showFace(std::size_t i) override {
+        return showWord(*this, "arrString", arrString, arrValue[i], "arrText", arrText, i);
+    }
+    void checkFaces() const override {
+        needAtLeast(*this, "arrString", arrString, 1);
+        needAtLeast(*this, "arrText", arrText, arrValue.size());
+    }
 };
 
 } // namespace qv

@@ -1,76 +1,58 @@
 #include "levels/logic/dials/gs53.h"
-#include "platform/engine/log.h"
-#include <string>
 
 namespace qv {
 
 namespace {
 constexpr std::size_t kCharacters = 4;
-
-void templateFault(const std::string& what) { log::error("GS53: the level template " + what); }
 } // namespace
 
 void GS53::start() {
-    if (!templateComplete()) return;
+    if (!templateComplete()) {
+        refuse("the characters cannot be dressed");
+        return;
+    }
     for (std::size_t i = 0; i < kCharacters; ++i)
         arrPosOffer[i] = arrRTHat[i]->anchoredPosition() - arrRTBody[i]->anchoredPosition();
     arrValue.assign(std::begin(START_HATS), std::end(START_HATS));
-    for (std::size_t i = 0; i < kCharacters; ++i) redrawHat(static_cast<int>(i));
-}
-
-void GS53::btnGames(int inB) {
-    if (!playing()) return;
-    std::optional<std::size_t> character = pressedDial(*this, "character", inB, arrValue.size());
-    if (!character) return;
-    arrValue[*character] = nextFace(arrValue[*character], static_cast<int>(arrValue.size()));
-    redrawHat(inB);
-    if (showsAnswer(arrValue, arrAnswer)) {
-        reportWin();
-        return;
-    }
-    buttonSound();
+    DialRow::start();
 }
 
 void GS53::onDestroy() {
+    DialRow::onDestroy();
     arrRTBody.clear();
     arrRTHat.clear();
     arrSprite.clear();
     arrPosOffer.clear();
-    arrValue.clear();
-    arrAnswer.clear();
 }
 
-void GS53::redrawHat(int i) {
-    std::size_t at = static_cast<std::size_t>(i);
-    std::size_t kind = static_cast<std::size_t>(arrValue[at]);
-    Object* hat = at < arrRTHat.size() ? arrRTHat[at].get() : nullptr;
-    Object* body = at < arrRTBody.size() ? arrRTBody[at].get() : nullptr;
+bool GS53::showFace(std::size_t i) {
+    const long long kind = arrValue[i];
+    Object* hat = templateEntry(*this, "arrRTHat", arrRTHat, static_cast<long long>(i));
+    Object* body = templateEntry(*this, "arrRTBody", arrRTBody, static_cast<long long>(i));
+    const Sprite* sprite = templateEntry(*this, "arrSprite", arrSprite, kind);
+    const Vec2* offset = templateEntry(*this, "arrPosOffer", arrPosOffer, kind);
     Image* img = hat ? hat->getComponent<Image>() : nullptr;
-    if (!img || !body || kind >= arrSprite.size() || kind >= arrPosOffer.size()) {
-        templateFault("cannot show hat kind " + std::to_string(kind) + " on character " + std::to_string(i));
-        return;
+    if (!hat || !body || !sprite || !offset) return false;
+    if (!img) {
+        templateFault(*this, "hat " + std::to_string(i) + " has no image");
+        return false;
     }
-    img->sprite = arrSprite[kind];
+    img->sprite = *sprite;
     img->setNativeSize();
-    hat->setAnchoredPosition(body->anchoredPosition() + arrPosOffer[kind]);
+    hat->setAnchoredPosition(body->anchoredPosition() + *offset);
+    return true;
 }
 
 bool GS53::templateComplete() const {
-    bool complete = true;
-    auto need = [&](std::size_t count, const char* list) {
-        if (count >= kCharacters) return;
-        templateFault(std::string("has ") + std::to_string(count) + " entries in " + list + ", not 4");
-        complete = false;
-    };
-    need(arrRTBody.size(), "arrRTBody");
-    need(arrRTHat.size(), "arrRTHat");
-    need(arrSprite.size(), "arrSprite");
-    need(arrPosOffer.size(), "arrPosOffer");
-    need(arrAnswer.size(), "arrAnswer");
+    bool complete = needAtLeast(*this, "arrRTBody", arrRTBody, kCharacters);
+    complete = needAtLeast(*this, "arrRTHat", arrRTHat, kCharacters) && complete;
+    complete = needAtLeast(*this, "arrSprite", arrSprite, kCharacters) && complete;
+    complete = needAtLeast(*this, "arrPosOffer", arrPosOffer, kCharacters) && complete;
+    complete = needAtLeast(*this, "arrAnswer", arrAnswer, kCharacters) && complete;
     if (!complete) return false;
     for (std::size_t i = 0; i < kCharacters; ++i) {
         if (arrRTBody[i] && arrRTHat[i] && arrRTHat[i]->getComponent<Image>()) continue;
-        templateFault("lacks character " + std::to_string(i) + " or its hat's image");
+        templateFault(*this, "character " + std::to_string(i) + " or its hat (with an image) is missing");
         complete = false;
     }
     return complete;

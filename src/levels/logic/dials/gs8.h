@@ -9,47 +9,41 @@
 
 namespace qv {
 
-class GS8 : public Component {
+class GS8 : public DialRow {
 public:
     /// The faces, in turning order; every dial turns through all of them.
     std::vector<Sprite> arrS;
-    /// The face each dial shows, as an index into arrS; the template gives the start faces.
-    std::vector<int> arrValue;
-    /// The face each dial must show.
-    std::vector<int> arrAnswer;
     /// Dial i's picture is entry i.
     std::vector<Handle<Image>> arrImg;
 
-    static void describe(TypeBuilder<GS8>& t) {
-        describeDials(t);
-        t.handler("btnGames", &GS8::btnGames);
+    /// Every dial drawn at start-up; the button sound after the test, on a press that does
+    /// not win (the winning press is silent but for the win sound).
+    GS8() : GS8({.drawnAtStart = true, .sound = DialSound::UnlessWon}) {}
+
+    static void describe(TypeBuilder<GS8>& t) { describeDials(t); }
+    void onDestroy() override {
+        DialRow::onDestroy();
+        arrS.clear();
+        arrImg.clear();
     }
 
-    /// Reports a template that is short of pictures or answers, then draws every dial.
-    void start() override;
-    /// Bound to dial inB's press. The winning press is silent but for the win sound.
-    void btnGames(int inB);
-    void onDestroy() override;
-
 protected:
-    /// The template fields of a dial row, declared for GS8 and for the classes built on it.
+    explicit GS8(DialRowSettings settings) : DialRow(settings) {}
+
+    /// The template fields of a picture-dial row, for GS8 and the classes built on it.
     template <class Row>
     static void describeDials(TypeBuilder<Row>& t) {
+        describeRow(t);
         t.template field<std::vector<Sprite>>("arrS", &Row::arrS)
-            .template field<std::vector<int>>("arrValue", &Row::arrValue)
-            .template field<std::vector<int>>("arrAnswer", &Row::arrAnswer)
             .template field<std::vector<Handle<Image>>>("arrImg", &Row::arrImg);
     }
 
-    /// Logs what the template lacks for its dials: pictures, answers, faces, start faces in range.
-    void checkTemplate() const;
-    /// Turns dial inB on by one face and shows that face. False, with an error in the log, when
-    /// the template has no such dial or no picture or face for it (the press stops there).
-    bool turnDial(int inB);
-    /// Puts dial i's face on its picture; false, with an error, when either is missing.
-    bool drawDial(std::size_t i);
-    /// Every dial shows its answer face.
-    bool isSolved() const { return showsAnswer(arrValue, arrAnswer); }
+    int faceCount() const override { return static_cast<int>(arrS.size()); }
+    bool showFace(std::size_t i) override { return showSprite(*this, "arrS", arrS, arrValue[i], "arrImg", arrImg, i); }
+    void checkFaces() const override {
+        needAtLeast(*this, "arrS", arrS, 1);
+        needAtLeast(*this, "arrImg", arrImg, arrValue.size());
+    }
 };
 
 } // namespace qv

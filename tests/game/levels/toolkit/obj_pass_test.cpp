@@ -87,19 +87,39 @@ TEST_F(ObjPassKeypad, TemplateFaultsAreLoggedAndChangeNothing) {
     ASSERT_NE(o, nullptr);
     pass = o->getComponent<ObjPass>();
     pass->arrAnswer = {0, 2};
-    pass->arrValue = {9, 12, 5};
     f.world().runStarts();
-    EXPECT_EQ(log.count("arrAnswer has 2 digits for 3 wheels"), 1);
-    EXPECT_EQ(log.count("wheel 1 starts on 12"), 1);
+    EXPECT_EQ(log.count("ObjPass on 'Keypad': template fault: arrAnswer has 2 entries, at least 3 needed"), 1);
+    EXPECT_FALSE(pass->refused()) << "a short code is never matched, but the wheels still turn";
 
     pass->btnGames(3);
     pass->btnGames(-1);
-    EXPECT_EQ(log.count("no wheel"), 2) << "a press on a wheel the keypad lacks is not silent";
-    EXPECT_EQ(pass->arrValue, (std::vector<int>{9, 12, 5}));
+    EXPECT_EQ(log.count("arrValue has no entry"), 2) << "a press on a wheel the keypad lacks is not silent";
+    EXPECT_EQ(pass->arrValue, (std::vector<int>{9, 2, 5}));
 
     pass->arrText.pop_back();
     pass->btnGames(2);
-    EXPECT_EQ(log.count("no text for wheel 2"), 1);
+    EXPECT_EQ(log.count("arrText has no entry 2"), 1);
+    EXPECT_FALSE(won());
+}
+
+// A starting digit that is no digit is refused at start-up: the keypad takes no press, so no
+// press works from it (or overflows turning it on).
+TEST_F(ObjPassKeypad, AStartValueThatIsNoDigitRefusesTheKeypadAndEveryPressIsIgnored) {
+    for (int bad : {10, -1, 2147483647, -2147483647 - 1}) {
+        SCOPED_TRACE(bad);
+        LogCapture log;
+        placeKeypad({9, bad, 5});
+        EXPECT_TRUE(pass->refused());
+        EXPECT_EQ(log.count("arrValue[1] is " + std::to_string(bad) + ", outside 0 to 9"), 1);
+        EXPECT_EQ(log.count("a start value is not a face of the dial; the row takes no presses"), 1);
+        EXPECT_EQ(shown(0), "") << "a refused keypad draws nothing";
+        sounds.clear();
+        for (int wheel : {0, 1, 2}) turn(wheel);
+        EXPECT_EQ(pass->arrValue, (std::vector<int>{9, bad, 5}));
+        EXPECT_TRUE(sounds.empty()) << "not even the click";
+        f.world().destroy(*find("Keypad"));
+        f.frames(1);
+    }
 }
 
 } // namespace

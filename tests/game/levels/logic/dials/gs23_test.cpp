@@ -28,7 +28,7 @@ TEST(GS23Faults, APressOnADialTheRowDoesNotHaveIsLoggedAndChangesNothing) {
     log::setSink(previous);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("GS23"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[1].find("dial " + std::to_string(values.size())), std::string::npos) << errors[1];
+    EXPECT_NE(errors[1].find("arrValue has no entry " + std::to_string(values.size())), std::string::npos) << errors[1];
     EXPECT_FALSE(lv.won());
 }
 
@@ -49,12 +49,12 @@ TEST(GS23Faults, ARowWithTooFewPicturesIsReportedAtStartUpAndItsPressStopsAtTheM
     row.arrImg = {level->arrImg[0]};
     lv.f.frames(2);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("arrImg has 1 pictures for 2 dials"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("arrImg has 1 entry, at least 2 needed"), std::string::npos) << errors[0];
 
     row.btnGames(1);
     log::setSink(previous);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[1].find("dial 1 has no picture"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[1].find("arrImg has no entry 1"), std::string::npos) << errors[1];
     EXPECT_FALSE(lv.won()) << "the press stopped before the test for the win";
 }
 

@@ -153,8 +153,8 @@ TEST_P(WordDials, APressForADialTheRowLacksIsLoggedAndChangesNothing) {
     dials->btnGames(-1);
     log::setSink(old);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("no dial " + std::to_string(count())), std::string::npos) << errors[0];
-    EXPECT_NE(errors[1].find("no dial -1"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[0].find("arrValue has no entry " + std::to_string(count())), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("arrValue has no entry -1"), std::string::npos) << errors[1];
     EXPECT_EQ(dials->arrValue, start);
     EXPECT_TRUE(lv.sounds.empty()) << ::testing::PrintToString(lv.sounds);
 }

@@ -1,6 +1,8 @@
 #include "core/control_games.h"
 #include "game/levels/level_fixture.h"
+#include "levels/logic/dials/gs21.h"
 #include "levels/logic/dials/gs8.h"
+#include "support/test_support.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -150,6 +152,39 @@ TEST(GS8Sound, EveryPressButTheWinningOnePlaysTheButtonSoundAndTheWinningOnePlay
     ASSERT_TRUE(t.lv.won());
     EXPECT_EQ(lastPress, std::vector<std::string>{"sounds/win"}) << "the winning press";
     EXPECT_EQ(t.lv.count("sounds/button"), presses - 1);
+}
+
+// A row whose template starts a dial on a face it does not have is refused at start-up: it
+// draws nothing and takes no press, so no press turns (or overflows) a value off the dial.
+TEST(GS8Faults, AStartFaceOffTheDialRefusesTheRowForEveryPicturedDialLevel) {
+    struct Case { int level; int start; };
+    for (Case c : {Case{8, 2147483647}, Case{8, -1}, Case{21, -2147483647 - 1}, Case{23, 99}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", start face " + std::to_string(c.start));
+        DialRow t(c.level);
+        ASSERT_NE(t.row, nullptr);
+        LogCapture log;
+        Object& probe = t.lv.world().createObject("BadRow", t.lv.root());
+        GS8* row = c.level == 8 ? &probe.addComponent<GS8>() : &probe.addComponent<GS21>();
+        row->arrS = t.row->arrS;
+        row->arrImg = t.row->arrImg;
+        row->arrValue = {0, c.start};
+        row->arrAnswer = {1, 0};
+        const std::vector<Sprite> pictures = t.pictures();
+        t.lv.f.frames(2);
+        EXPECT_TRUE(row->refused());
+        EXPECT_EQ(log.count("arrValue[1] is " + std::to_string(c.start) + ", outside 0 to " +
+                            std::to_string(t.faces() - 1)), 1);
+        EXPECT_EQ(log.count("the row takes no presses"), 1);
+        EXPECT_EQ(t.pictures(), pictures) << "a refused row draws nothing";
+        t.lv.sounds.clear();
+        for (int i = 0; i < 3; ++i) {
+            row->btnGames(0);
+            row->btnGames(1);
+        }
+        EXPECT_EQ(row->arrValue, (std::vector<int>{0, c.start}));
+        EXPECT_TRUE(t.lv.sounds.empty()) << "not even level 21's early button sound";
+        EXPECT_FALSE(t.lv.won());
+    }
 }
 
 } // namespace

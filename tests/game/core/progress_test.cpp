@@ -18,7 +18,6 @@ struct Progress : ::testing::Test {
         ASSERT_TRUE(f.scene("CoreKeep"));
         data = ControlData::mData.get();
         ASSERT_NE(data, nullptr);
-        EndScene::isBonus = false;
     }
     int stored(const std::string& key) { return f.store().getInt(key, -1); }
     int saves() const {

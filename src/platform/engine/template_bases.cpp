@@ -31,7 +31,7 @@ struct Scope {
     ~Scope() { r.places.pop_back(); }
 };
 
-bool resolveObject(json& obj, Resolver& r);
+bool resolveObject(json& obj, Resolver& r, int depth);
 
 /// The one child of `parent` called `name`; nullptr when there is none, and a refusal when
 /// there are several, since an override must not guess which one it means.
@@ -50,14 +50,14 @@ json* childNamed(json& parent, const std::string& name, Resolver& r) {
 
 /// Merges a list of components into the base's: an entry changes the fields it gives of the
 /// base's component of the same type, or adds a component the base does not have.
-bool layComponents(json& target, const json& list, Resolver& r) {
+bool layComponents(json& target, json& list, Resolver& r) {
     if (!list.is_array()) return r.fail("expected a list of components");
     json& mine = target["components"];
     if (!mine.is_array()) mine = json::array();
     bool ok = true;
     for (size_t i = 0; i < list.size(); ++i) {
         Scope s(r, std::to_string(i));
-        const json& entry = list[i];
+        json& entry = list[i];
         auto type = entry.is_object() ? entry.find("type") : entry.end();
         if (!entry.is_object() || type == entry.end() || !type->is_string()) {
             ok = r.fail("a component needs a \"type\"");
@@ -66,17 +66,18 @@ bool layComponents(json& target, const json& list, Resolver& r) {
         auto same = [&](const json& c) { return c.is_object() && c.value("type", json()) == *type; };
         auto count = std::count_if(mine.begin(), mine.end(), same);
         if (count > 1) { ok = r.fail("the base has more than one " + type->get<std::string>()); continue; }
-        if (count == 0) { mine.push_back(entry); continue; }
+        if (count == 0) { mine.push_back(std::move(entry)); continue; }
         json& base = *std::find_if(mine.begin(), mine.end(), same);
-        for (auto& [key, value] : entry.items()) base[key] = value;
+        for (auto& [key, value] : entry.items()) base[key] = std::move(value);
     }
     return ok;
 }
 
 /// Lays the keys of `patch` over the object `target`: rectangle fields one by one,
 /// components by type, event lists by kind, children added after the base's, anything else
-/// replaced. What the keys say is checked later, when the merged template is built.
-bool layOver(json& target, const json& patch, Resolver& r) {
+/// replaced. What the keys say is checked later, when the merged template is built. The
+/// values are moved, not copied: the patch is thrown away, and a deep one must not be walked.
+bool layOver(json& target, json& patch, Resolver& r, int depth) {
     bool ok = true;
     for (auto& [key, value] : patch.items()) {
         if (key == "base" || key == "override") continue;
@@ -89,22 +90,22 @@ bool layOver(json& target, const json& patch, Resolver& r) {
             if (!mine.is_array()) mine = json::array();
             for (size_t i = 0; i < value.size(); ++i) {
                 Scope sc(r, std::to_string(i));
-                json child = value[i];
-                ok = resolveObject(child, r) && ok;
+                json child = std::move(value[i]);
+                ok = resolveObject(child, r, depth + 1) && ok;
                 mine.push_back(std::move(child));
             }
         } else if ((key == "rect" || key == "events") && value.is_object() && target.contains(key) &&
                    target[key].is_object()) {
-            for (auto& [field, v] : value.items()) target[key][field] = v;
+            for (auto& [field, v] : value.items()) target[key][field] = std::move(v);
         } else {
-            target[key] = value;
+            target[key] = std::move(value);
         }
     }
     return ok;
 }
 
 /// Applies `"override": {"Path/To/Object": {keys...}}` to the merged copy of a base.
-bool applyOverrides(json& merged, const json& overrides, const std::string& baseName, Resolver& r) {
+bool applyOverrides(json& merged, json& overrides, const std::string& baseName, Resolver& r, int depth) {
     Scope s(r, "override");
     if (!overrides.is_object()) return r.fail("expected an object of object paths");
     bool ok = true;
@@ -122,13 +123,14 @@ bool applyOverrides(json& merged, const json& overrides, const std::string& base
         if (!patch.is_object()) { ok = r.fail("expected an object"); continue; }
         if (patch.contains("base") || patch.contains("override"))
             { ok = r.fail("an override can't name a base of its own"); continue; }
-        ok = layOver(*at, patch, r) && ok;
+        ok = layOver(*at, patch, r, depth + int(std::count(path.begin(), path.end(), '/')) + 1) && ok;
     }
     return ok;
 }
 
-bool resolveObject(json& obj, Resolver& r) {
-    if (!obj.is_object()) return true;  // the build says what is wrong with it
+bool resolveObject(json& obj, Resolver& r, int depth) {
+    // Too deep or not an object: the build refuses it with its own message.
+    if (!obj.is_object() || depth > TemplateLoader::kMaxDepth) return true;
     auto baseKey = obj.find("base");
     if (baseKey == obj.end()) {
         if (obj.contains("override")) { Scope s(r, "override"); return r.fail("\"override\" needs a \"base\""); }
@@ -138,7 +140,7 @@ bool resolveObject(json& obj, Resolver& r) {
         Scope s(r, "children");
         for (size_t i = 0; i < children->size(); ++i) {
             Scope sc(r, std::to_string(i));
-            ok = resolveObject((*children)[i], r) && ok;
+            ok = resolveObject((*children)[i], r, depth + 1) && ok;
         }
         return ok;
     }
@@ -159,8 +161,8 @@ bool resolveObject(json& obj, Resolver& r) {
         merged = base->root;
     }
     if (!merged.is_object()) { Scope s(r, "base"); return r.fail("base '" + baseName + "' is not an object"); }
-    bool ok = layOver(merged, obj, r);
-    if (auto o = obj.find("override"); o != obj.end()) ok = applyOverrides(merged, *o, baseName, r) && ok;
+    bool ok = layOver(merged, obj, r, depth);
+    if (auto o = obj.find("override"); o != obj.end()) ok = applyOverrides(merged, *o, baseName, r, depth) && ok;
     if (ok) obj = std::move(merged);
     return ok;
 }
@@ -170,7 +172,7 @@ bool resolveObject(json& obj, Resolver& r) {
 bool resolveBases(Template& t, std::vector<std::string>& chain, const BaseLoader& loadBase, std::string* error) {
     Resolver r{chain, loadBase, {}, {}};
     chain.push_back(t.resource);
-    bool ok = resolveObject(t.root, r);
+    bool ok = resolveObject(t.root, r, 1);
     chain.pop_back();
     if (!ok && error) *error = t.file + ": " + (r.error.empty() ? "refused" : r.error);
     return ok;

@@ -8,9 +8,7 @@ using nlohmann::json;
 
 namespace {
 
-// Far deeper than any picture needs (the game's deepest is a handful of levels); building,
-// drawing and destroying walk the tree recursively, so a runaway file must not reach them.
-constexpr int kMaxDepth = 64;
+constexpr int kMaxDepth = TemplateLoader::kMaxDepth;
 
 /// Collects the first error with its place, and the references to resolve after the build.
 class BuildContext final : public FieldContext {

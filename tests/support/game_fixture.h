@@ -1,5 +1,6 @@
 #pragma once
-// A headless runtime with the game's component types, for the game's unit tests. Content
+// A headless runtime with the game's component types, for the game's unit tests, started with
+// the class-wide values of a fresh program (class_wide.h). Content
 // comes from the test's own folder first (tests/game/data), then the game's content folder;
 // saves and service files go to a fresh folder of the test's own.
 #include "game_types.h"
@@ -8,6 +9,7 @@
 #include "platform/engine/registry.h"
 #include "platform/store/preferences.h"
 #include "platform/ui/viewport.h"
+#include "support/class_wide.h"
 #include "support/test_support.h"
 #include <memory>
 #include <string>
@@ -57,7 +59,8 @@ public:
         frames(1);
     }
 
-    /// Ends this runtime and starts a new one on the same data folder (a restart of the program).
+    /// Ends this runtime and starts a new one on the same data folder (a restart of the program,
+    /// so the class-wide values start fresh again).
     void restart() {
         rt_.reset();
         start();
@@ -65,6 +68,7 @@ public:
 
 private:
     void start() {
+        resetClassWideValues();
         RuntimeOptions o;
         o.headless = true;
         o.draw = draw_;

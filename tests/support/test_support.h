@@ -12,10 +12,17 @@
 
 namespace qv::test {
 
-/// Collects developer log lines for as long as it lives; the sink that was there before comes back after.
+/// Collects developer log lines for as long as it lives; the sink that was there before comes back
+/// after. Let it live until the test's last look at what it caught: a capture that is gone catches
+/// nothing, and a failure message written after it would go nowhere.
 class LogCapture {
 public:
-    LogCapture() { previous_ = log::setSink([this](log::Level, const std::string& line) { lines.push_back(line); }); }
+    LogCapture() {
+        previous_ = log::setSink([this](log::Level level, const std::string& line) {
+            lines.push_back(line);
+            levels_.push_back(level);
+        });
+    }
     ~LogCapture() { log::setSink(std::move(previous_)); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -26,11 +33,23 @@ public:
         for (const auto& l : lines) n += l.find(part) != std::string::npos;
         return n;
     }
+    /// The lines logged as errors, in order.
+    std::vector<std::string> errors() const { return at(log::Level::Error); }
+    /// The lines logged as warnings, in order.
+    std::vector<std::string> warnings() const { return at(log::Level::Warn); }
 
+    /// Every captured line, whatever its level, in order.
     std::vector<std::string> lines;
 
 private:
+    std::vector<std::string> at(log::Level level) const {
+        std::vector<std::string> out;
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (levels_[i] == level) out.push_back(lines[i]);
+        return out;
+    }
     log::Sink previous_;
+    std::vector<log::Level> levels_;
 };
 
 /// A fresh, empty folder for the running test, removed with all it holds when it goes.

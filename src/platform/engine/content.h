@@ -17,6 +17,8 @@ public:
     void addFolder(const std::string& dir) { folders_.push_back(dir); }
     void prependFolder(const std::string& dir) { folders_.insert(folders_.begin(), dir); }
     const std::vector<std::string>& folders() const { return folders_; }
+    /// Replaces the whole search, for a test that needs the game's content with a file taken away.
+    void setFolders(std::vector<std::string> dirs) { folders_ = std::move(dirs); }
 
     /// Full path of `resource` + `extension`, or nothing when no folder has it.
     /// Paths that climb out of the content folders ("..", absolute) never resolve.

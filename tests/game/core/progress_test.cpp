@@ -17,7 +17,6 @@ struct Progress : ::testing::Test {
         ASSERT_TRUE(f.scene("CoreKeep"));
         data = ControlData::mData.get();
         ASSERT_NE(data, nullptr);
-        EndScene::isBonus = false;
     }
     int stored(const std::string& key) { return f.store().getInt(key, -1); }
     /// The level events sent to analytics, by their value.

@@ -22,7 +22,6 @@ public:
     /// `drawnElsewhere` numbers are drawn from the run's generator first, as adverts and
     /// particles would before the level is entered.
     explicit LevelFixture(int level, int seed = 1, int drawnElsewhere = 0) : BoardTouch("level"), mLevel(level) {
-        ControlGames::inS = ControlGames::GAMES_BEGIN;  // class-wide: as a fresh program has it
         if (auto* random = world().system<Random>()) {
             random->seed(static_cast<std::uint64_t>(seed));
             for (int i = 0; i < drawnElsewhere; ++i) random->range(0, 100);

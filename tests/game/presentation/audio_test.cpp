@@ -124,10 +124,9 @@ TEST_F(AudioSwitches, ASecondOwnerRemovesItselfAndLeavesTheSwitchesAlone) {
 }
 
 TEST_F(AudioSwitches, AnUnknownClipRefusesTheTemplate) {
-    std::vector<std::string> lines;
-    auto old = log::setSink([&](log::Level, const std::string& l) { lines.push_back(l); });
+    test::LogCapture log;
     Object* o = f.world().instantiate("presentation/audio_misspelt", nullptr);
-    log::setSink(old);
+    const std::vector<std::string>& lines = log.lines;
     EXPECT_EQ(o, nullptr);
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("/components/0/mClip/1"), std::string::npos) << lines.back();

@@ -1,5 +1,4 @@
 // The tutorial hand's two-point stroke and three-point path.
-#include "platform/engine/log.h"
 #include "presentation/game_hand_move.h"
 #include "support/game_fixture.h"
 #include <vector>
@@ -104,11 +103,9 @@ TEST_F(TutorialHand, AHiddenHandWaitsWhereItIs) {
 }
 
 TEST_F(TutorialHand, ANegativeSpeedRefusesTheTemplate) {
-    std::string line;
-    auto old = log::setSink([&](log::Level, const std::string& l) { line = l; });
+    test::LogCapture log;
     EXPECT_EQ(f.world().instantiate("presentation/hand_backwards", nullptr), nullptr);
-    log::setSink(old);
-    EXPECT_NE(line.find("/components/0/mSpeed: must be 0"), std::string::npos) << line;
+    EXPECT_EQ(log.count("/components/0/mSpeed: must be 0"), 1) << ::testing::PrintToString(log.lines);
 }
 
 } // namespace

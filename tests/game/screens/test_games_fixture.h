@@ -21,7 +21,6 @@ public:
     explicit GamesFixture(int coins = 0) : extra_("qv-games-content-") {
         extra_.write("screens/games/click.wav", tinyWav());
         world().content().prependFolder(extra_.path.string());
-        ControlGames::inS = ControlGames::GAMES_BEGIN;  // class-wide: as a fresh program has it
         f.store().setInt("coin", coins);
         world().trace().listener = [this](const nlohmann::json& e) { events.push_back(e); };
         EXPECT_NE(world().instantiate("screens/games/keep", nullptr), nullptr);

@@ -5,6 +5,7 @@
 #include "platform/app/back_key.h"
 #include "test_games_fixture.h"
 #include <filesystem>
+#include <optional>
 
 namespace qv::test {
 namespace {
@@ -96,24 +97,42 @@ TEST(GamesHint, ClosingFreeCoinsOverTheHintKeepsTheClockStoppedUntilTheHintClose
     EXPECT_EQ(g.world().sceneName(), "Games");
 }
 
-// The highest level the game has no hint picture for yet; 0 once every level has one.
-int levelWithoutHint() {
-    for (int n = 62; n >= 1; --n)
-        if (!std::filesystem::exists(std::filesystem::path(QV_CONTENT) / "h" / ("GH" + std::to_string(n) + ".json")))
-            return n;
-    return 0;
-}
+/// The game's content as it is but for one hint picture: a folder of links to content/ that
+/// leaves out h/GH<level>.json, searched in place of content/.
+class ContentWithoutHint {
+public:
+    ContentWithoutHint(World& world, int level) : dir_("qv-no-hint-") {
+        namespace fs = std::filesystem;
+        const fs::path real(QV_CONTENT);
+        const std::string left = "GH" + std::to_string(level) + ".json";
+        fs::create_directories(dir_.path / "h");
+        for (const auto& entry : fs::directory_iterator(real))
+            if (entry.path().filename() != "h") fs::create_symlink(entry.path(), dir_.path / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(real / "h"))
+            if (entry.path().filename() != left) fs::create_symlink(entry.path(), dir_.path / "h" / entry.path().filename());
+        std::vector<std::string> folders;
+        for (const std::string& folder : world.content().folders()) {
+            std::error_code ec;
+            folders.push_back(fs::equivalent(folder, real, ec) ? dir_.path.string() : folder);
+        }
+        world.content().setFolders(folders);
+    }
+
+private:
+    TempDir dir_;
+};
 
 // A hint whose picture is missing or refused is not sold: no dialog, no coins, no flag, and
 // the button says why; already owned, it still does not lead to an empty hint screen.
 TEST(GamesHint, AHintThatCannotBeShownIsNeitherOfferedNorSold) {
     const char* refused = R"({"components": [{"type": "NoSuchThing"}]})";
     struct Case { const char* name; int level; const char* file; bool owned; };
-    for (Case c : {Case{"missing", levelWithoutHint(), nullptr, false}, Case{"refused", 5, refused, false},
+    for (Case c : {Case{"missing", 5, nullptr, false}, Case{"refused", 5, refused, false},
                    Case{"refused, owned", 5, refused, true}}) {
-        if (!c.level) continue;  // every level has its picture: nothing can be missing
         SCOPED_TRACE(c.name);
         GamesFixture g(45);
+        std::optional<ContentWithoutHint> without;
+        if (!c.file) without.emplace(g.world(), c.level);
         g.addLevel(c.level);
         if (c.file) g.addHintPicture(c.level, c.file);
         if (c.owned) g.f.store().setInt("hint" + std::to_string(c.level), 1);
@@ -144,35 +163,44 @@ TEST(GamesHint, HintScenePlacesThePictureOfTheCurrentLevel) {
     EXPECT_FALSE(g.active("Picture/NoHint"));
 }
 
-// A level without a hint picture yet (or with a broken one) explains itself instead of
-// showing an empty board, and the log names the file.
-TEST(GamesHint, HintSceneWithoutAPictureSaysSoAndStillLeadsBack) {
-    // The game's own pictures come first in no case: a missing one is looked for on a level
-    // that has none in content/ yet, and a refused one shadows the real picture.
-    int missingLevel = levelWithoutHint();
-    struct Case { const char* name; int level; const char* file; };
-    for (Case c : {Case{"missing", missingLevel, nullptr}, Case{"refused", 5, R"({"components": [{"type": "NoSuchThing"}]})"}}) {
-        if (!c.level) continue;  // every level has its picture: nothing can be missing
-        SCOPED_TRACE(c.name);
-        LogCapture log;
-        GamesFixture g;
-        g.addLevel(c.level);
-        if (c.file) g.addHintPicture(c.level, c.file);
-        g.data().mLv = c.level;
-        g.scenes().sendScene("Hint");
-        g.f.frames(2);
-        ASSERT_EQ(g.world().sceneName(), "Hint");
-        EXPECT_TRUE(g.active("Picture/NoHint"));
-        EXPECT_EQ(g.text("Picture/NoHint"), "No hint for this level yet.");
-        EXPECT_GE(log.count("GH" + std::to_string(c.level) + ".json"), 1);
-        EXPECT_EQ(g.count("hint_missing"), 1);
+/// What the hint scene shows for a level whose picture is missing or refused: a notice, a
+/// log line naming the file, one trace event, and a way back.
+void expectNoHint(GamesFixture& g, LogCapture& log, int level) {
+    g.data().mLv = level;
+    g.scenes().sendScene("Hint");
+    g.f.frames(2);
+    ASSERT_EQ(g.world().sceneName(), "Hint");
+    EXPECT_TRUE(g.active("Picture/NoHint"));
+    EXPECT_EQ(g.text("Picture/NoHint"), "No hint for this level yet.");
+    EXPECT_GE(log.count("GH" + std::to_string(level) + ".json"), 1) << ::testing::PrintToString(log.lines);
+    EXPECT_EQ(g.count("hint_missing"), 1);
 
-        g.f.seconds(1);
-        g.tap("Top/BtnBack");
-        g.f.frames(1);
-        EXPECT_EQ(g.world().sceneName(), "Games");
-        EXPECT_EQ(g.data().mLv, c.level);
-    }
+    g.f.seconds(1);
+    g.tap("Top/BtnBack");
+    g.f.frames(1);
+    EXPECT_EQ(g.world().sceneName(), "Games");
+    EXPECT_EQ(g.data().mLv, level);
+}
+
+// A level without a hint picture (or with a broken one) explains itself instead of showing an
+// empty board, and the log names the file. Level 5 has its picture in content/: the fixture
+// takes it away, so the case is tested whichever levels have pictures.
+TEST(GamesHint, HintSceneWithoutAPictureSaysSoAndStillLeadsBack) {
+    LogCapture log;
+    GamesFixture g;
+    ContentWithoutHint without(g.world(), 5);
+    ASSERT_FALSE(g.world().content().exists("h/GH5", ".json")) << "the picture is still found";
+    ASSERT_TRUE(g.world().content().exists("h/GH4", ".json")) << "the other pictures are gone too";
+    g.addLevel(5);
+    expectNoHint(g, log, 5);
+}
+
+TEST(GamesHint, HintSceneWithARefusedPictureSaysSoAndStillLeadsBack) {
+    LogCapture log;
+    GamesFixture g;
+    g.addLevel(5);
+    g.addHintPicture(5, R"({"components": [{"type": "NoSuchThing"}]})");
+    expectNoHint(g, log, 5);
 }
 
 } // namespace

@@ -19,13 +19,7 @@ namespace qv::test {
 
 class OutsideFixture {
 public:
-    OutsideFixture() {
-        // Class-wide values outlive a run; give every test the values of a fresh start.
-        RateScene::inRateLevel = RateScene::kDefaultRate;
-        EndScene::isBonus = false;
-        ControlGames::inS = ControlGames::GAMES_BEGIN;
-        listen();
-    }
+    OutsideFixture() { listen(); }
 
     World& world() { return f.world(); }
     ControlData& data() { return *ControlData::mData.get(); }

@@ -2,7 +2,7 @@
 #include "levels/logic/dials/gs31.h"
 #include "levels/logic/dials/gs41.h"
 #include "levels/logic/dials/gs42.h"
-#include "platform/engine/log.h"
+#include "support/test_support.h"
 #include "platform/ui/text.h"
 #include <gtest/gtest.h>
 #include <set>
@@ -145,13 +145,10 @@ TEST_P(WordDials, PressesBeforePlayAndAfterTheWinChangeNothingAndPlayNothing) {
 
 TEST_P(WordDials, APressForADialTheRowLacksIsLoggedAndChangesNothing) {
     const std::vector<int> start = dials->arrValue;
-    std::vector<std::string> errors;
-    auto old = log::setSink([&](log::Level level, const std::string& line) {
-        if (level == log::Level::Error) errors.push_back(line);
-    });
+    test::LogCapture log;
     dials->btnGames(count());
     dials->btnGames(-1);
-    log::setSink(old);
+    const std::vector<std::string> errors = log.errors();
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("arrValue has no entry " + std::to_string(count())), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("arrValue has no entry -1"), std::string::npos) << errors[1];

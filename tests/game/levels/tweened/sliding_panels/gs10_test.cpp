@@ -1,6 +1,6 @@
 #include "game/levels/level_fixture.h"
 #include "levels/tweened/sliding_panels/gs10.h"
-#include "platform/engine/log.h"
+#include "support/test_support.h"
 #include <gtest/gtest.h>
 #include <set>
 
@@ -41,13 +41,10 @@ TEST(GS10Draw, EveryHatCanHideTheRabbitTheLastOneToo) {
 
 TEST_F(GS10Test, WithNoHatsTheRabbitStaysWhereItIsAndTheFaultIsLogged) {
     const Vec2 rabbit = level->mRT->anchoredPosition();
-    std::vector<std::string> errors;
-    auto old = log::setSink([&](log::Level l, const std::string& line) {
-        if (l == log::Level::Error) errors.push_back(line);
-    });
+    LogCapture log;
     level->arrRT.clear();
     level->start();
-    log::setSink(old);
+    const std::vector<std::string> errors = log.errors();
     EXPECT_EQ(level->mRT->anchoredPosition(), rabbit);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("template fault: arrRT"), std::string::npos) << errors[0];

@@ -14,6 +14,7 @@ struct Resolver {
     const BaseLoader& loadBase;
     std::vector<std::string> places;
     std::string error;
+    int depth = 0;
 
     bool fail(const std::string& message) {
         if (error.empty()) {
@@ -25,13 +26,21 @@ struct Resolver {
     }
 };
 
+/// Counts how deep the resolution has descended; past the nesting limit it stops there and
+/// leaves the refusal to the build, which names the limit.
+struct Descent {
+    int& depth;
+    explicit Descent(int& d) : depth(d) { ++depth; }
+    ~Descent() { --depth; }
+};
+
 struct Scope {
     Resolver& r;
     Scope(Resolver& res, const std::string& key) : r(res) { r.places.push_back(key); }
     ~Scope() { r.places.pop_back(); }
 };
 
-bool resolveObject(json& obj, Resolver& r, int depth);
+bool resolveObject(json& obj, Resolver& r);
 
 /// The one child of `parent` called `name`; nullptr when there is none, and a refusal when
 /// there are several, since an override must not guess which one it means.
@@ -77,7 +86,7 @@ bool layComponents(json& target, json& list, Resolver& r) {
 /// components by type, event lists by kind, children added after the base's, anything else
 /// replaced. What the keys say is checked later, when the merged template is built. The
 /// values are moved, not copied: the patch is thrown away, and a deep one must not be walked.
-bool layOver(json& target, json& patch, Resolver& r, int depth) {
+bool layOver(json& target, json& patch, Resolver& r) {
     bool ok = true;
     for (auto& [key, value] : patch.items()) {
         if (key == "base" || key == "override") continue;
@@ -91,7 +100,7 @@ bool layOver(json& target, json& patch, Resolver& r, int depth) {
             for (size_t i = 0; i < value.size(); ++i) {
                 Scope sc(r, std::to_string(i));
                 json child = std::move(value[i]);
-                ok = resolveObject(child, r, depth + 1) && ok;
+                ok = resolveObject(child, r) && ok;
                 mine.push_back(std::move(child));
             }
         } else if ((key == "rect" || key == "events") && value.is_object() && target.contains(key) &&
@@ -105,7 +114,7 @@ bool layOver(json& target, json& patch, Resolver& r, int depth) {
 }
 
 /// Applies `"override": {"Path/To/Object": {keys...}}` to the merged copy of a base.
-bool applyOverrides(json& merged, json& overrides, const std::string& baseName, Resolver& r, int depth) {
+bool applyOverrides(json& merged, json& overrides, const std::string& baseName, Resolver& r) {
     Scope s(r, "override");
     if (!overrides.is_object()) return r.fail("expected an object of object paths");
     bool ok = true;
@@ -123,14 +132,15 @@ bool applyOverrides(json& merged, json& overrides, const std::string& baseName, 
         if (!patch.is_object()) { ok = r.fail("expected an object"); continue; }
         if (patch.contains("base") || patch.contains("override"))
             { ok = r.fail("an override can't name a base of its own"); continue; }
-        ok = layOver(*at, patch, r, depth + int(std::count(path.begin(), path.end(), '/')) + 1) && ok;
+        ok = layOver(*at, patch, r) && ok;
     }
     return ok;
 }
 
-bool resolveObject(json& obj, Resolver& r, int depth) {
-    // Too deep or not an object: the build refuses it with its own message.
-    if (!obj.is_object() || depth > TemplateLoader::kMaxDepth) return true;
+bool resolveObject(json& obj, Resolver& r) {
+    if (!obj.is_object()) return true;  // the build says what is wrong with it
+    Descent d(r.depth);
+    if (r.depth > kMaxTemplateDepth) return true;
     auto baseKey = obj.find("base");
     if (baseKey == obj.end()) {
         if (obj.contains("override")) { Scope s(r, "override"); return r.fail("\"override\" needs a \"base\""); }
@@ -140,7 +150,7 @@ bool resolveObject(json& obj, Resolver& r, int depth) {
         Scope s(r, "children");
         for (size_t i = 0; i < children->size(); ++i) {
             Scope sc(r, std::to_string(i));
-            ok = resolveObject((*children)[i], r, depth + 1) && ok;
+            ok = resolveObject((*children)[i], r) && ok;
         }
         return ok;
     }
@@ -161,8 +171,8 @@ bool resolveObject(json& obj, Resolver& r, int depth) {
         merged = base->root;
     }
     if (!merged.is_object()) { Scope s(r, "base"); return r.fail("base '" + baseName + "' is not an object"); }
-    bool ok = layOver(merged, obj, r, depth);
-    if (auto o = obj.find("override"); o != obj.end()) ok = applyOverrides(merged, *o, baseName, r, depth) && ok;
+    bool ok = layOver(merged, obj, r);
+    if (auto o = obj.find("override"); o != obj.end()) ok = applyOverrides(merged, *o, baseName, r) && ok;
     if (ok) obj = std::move(merged);
     return ok;
 }
@@ -170,9 +180,9 @@ bool resolveObject(json& obj, Resolver& r, int depth) {
 } // namespace
 
 bool resolveBases(Template& t, std::vector<std::string>& chain, const BaseLoader& loadBase, std::string* error) {
-    Resolver r{chain, loadBase, {}, {}};
+    Resolver r{chain, loadBase, {}, {}, 0};
     chain.push_back(t.resource);
-    bool ok = resolveObject(t.root, r, 1);
+    bool ok = resolveObject(t.root, r);
     chain.pop_back();
     if (!ok && error) *error = t.file + ": " + (r.error.empty() ? "refused" : r.error);
     return ok;

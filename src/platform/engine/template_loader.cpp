@@ -8,7 +8,8 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int kMaxDepth = TemplateLoader::kMaxDepth;
+// Far deeper than any picture needs (the game's deepest is a handful of levels).
+constexpr int kMaxDepth = kMaxTemplateDepth;
 
 /// Collects the first error with its place, and the references to resolve after the build.
 class BuildContext final : public FieldContext {

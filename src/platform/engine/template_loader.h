@@ -22,11 +22,6 @@ struct Template {
 
 class TemplateLoader {
 public:
-    /// Children nest at most this deep, far deeper than any picture needs (the game's deepest
-    /// is a handful of levels); building, drawing and destroying walk the tree recursively, so
-    /// a runaway file must not reach them.
-    static constexpr int kMaxDepth = 64;
-
     explicit TemplateLoader(World& world) : world_(world) {}
 
     /// Reads and parses `resource`.json and merges the templates it builds on (cached).

@@ -1,5 +1,5 @@
 #include "levels/timed/timed_animation/gs45.h"
-#include "platform/engine/log.h"
+#include <string>
 
 namespace qv {
 
@@ -16,7 +16,7 @@ void GS45Image::start() {
     mImg = object().getComponent<Image>();
     mSize = mRT->sizeDelta();
     // The width is time x full width / mTimeExits: a half of no length would divide by 0.
-    if (!(mTimeExits > 0)) log::error("GS45Image: mTimeExits must be above 0; the image will not flip");
+    if (!(mTimeExits > 0)) templateFault(*this, "mTimeExits is " + std::to_string(mTimeExits) + ", above 0 needed");
 }
 
 void GS45Image::btnGames() {

@@ -92,7 +92,11 @@ BENCHMARK(Startup)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 void Frame(benchmark::State& state) {
     // One runtime for all repetitions: the scene goes on running from frame to frame.
     static std::unique_ptr<qv::Runtime> runtime = startRuntime();
-    for (auto _ : state) runtime->frame(1 / 60.f);
+    // Drawn in full each time, as while something moves, even once the balls have come to rest.
+    for (auto _ : state) {
+        runtime->requestRedraw();
+        runtime->frame(1 / 60.f);
+    }
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;

@@ -23,7 +23,7 @@ bool showsAnswer(const std::vector<int>& values, const std::vector<int>& answer)
 
 void DialRow::start() {
     if (mRefused) return;
-    needAtLeast(*this, "arrAnswer", arrAnswer, arrValue.size());
+    checkSolution();
     checkFaces();
     if (!needAllInRange(*this, "arrValue", arrValue, 0, static_cast<long long>(faceCount()) - 1)) {
         refuse("a start value is not a face of the dial");
@@ -48,6 +48,8 @@ void DialRow::btnGames(int inB) {
     }
     if (mSettings.sound == DialSound::UnlessWon) buttonSound();
 }
+
+void DialRow::checkSolution() const { needAtLeast(*this, "arrAnswer", arrAnswer, arrValue.size()); }
 
 void DialRow::onDestroy() {
     arrValue.clear();

@@ -54,7 +54,7 @@ public:
     /// The face each dial must show; at least as many entries as arrValue.
     std::vector<int> arrAnswer;
 
-    /// Checks the template: the answer as long as the row, the level's own lists, and every
+    /// Checks the template: what the win test needs, the level's own lists, and every
     /// start value a face of the dial. A start value that is not a face refuses the row (it
     /// takes no presses from then on), so no press works from a value it cannot turn or show.
     /// Then draws every dial when the settings say so.
@@ -87,6 +87,9 @@ protected:
     virtual void checkFaces() const {}
     /// Whether the row is solved, tested after each press that turned a dial.
     virtual bool solved() const { return showsAnswer(arrValue, arrAnswer); }
+    /// Start-up check of what `solved` needs: arrAnswer as long as the row. A level with a
+    /// rule of its own (the digit cells' arithmetic) overrides both.
+    virtual void checkSolution() const;
     /// Refuses the row for a fault the level found itself.
     void refuse(const std::string& why);
     /// Draws every dial.

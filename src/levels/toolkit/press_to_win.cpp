@@ -4,8 +4,8 @@
 namespace qv {
 
 void PressToWin::btnWin() {
-    // The gate alone would allow a second report in the same frame's later presses if the
-    // status owner were missing; the flag makes the once-only rule hold by itself.
+    // The gate falls silent only once a status owner has turned the status to a win; the
+    // flag keeps the rule "once" without relying on that.
     if (!isActive || !playing()) return;
     isActive = false;
     reportWin();

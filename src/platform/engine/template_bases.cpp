@@ -14,6 +14,7 @@ struct Resolver {
     const BaseLoader& loadBase;
     std::vector<std::string> places;
     std::string error;
+    int depth = 0;
 
     bool fail(const std::string& message) {
         if (error.empty()) {
@@ -23,6 +24,14 @@ struct Resolver {
         }
         return false;
     }
+};
+
+/// Counts how deep the resolution has descended; past the nesting limit it stops there and
+/// leaves the refusal to the build, which names the limit.
+struct Descent {
+    int& depth;
+    explicit Descent(int& d) : depth(d) { ++depth; }
+    ~Descent() { --depth; }
 };
 
 struct Scope {
@@ -129,6 +138,8 @@ bool applyOverrides(json& merged, const json& overrides, const std::string& base
 
 bool resolveObject(json& obj, Resolver& r) {
     if (!obj.is_object()) return true;  // the build says what is wrong with it
+    Descent d(r.depth);
+    if (r.depth > kMaxTemplateDepth) return true;
     auto baseKey = obj.find("base");
     if (baseKey == obj.end()) {
         if (obj.contains("override")) { Scope s(r, "override"); return r.fail("\"override\" needs a \"base\""); }
@@ -168,7 +179,7 @@ bool resolveObject(json& obj, Resolver& r) {
 } // namespace
 
 bool resolveBases(Template& t, std::vector<std::string>& chain, const BaseLoader& loadBase, std::string* error) {
-    Resolver r{chain, loadBase, {}, {}};
+    Resolver r{chain, loadBase, {}, {}, 0};
     chain.push_back(t.resource);
     bool ok = resolveObject(t.root, r);
     chain.pop_back();

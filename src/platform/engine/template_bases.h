@@ -12,6 +12,10 @@ namespace qv {
 
 struct Template;
 
+/// How deep objects may nest in a template. Building, drawing and destroying walk the tree
+/// recursively, so a runaway file must be refused before it reaches them.
+constexpr int kMaxTemplateDepth = 64;
+
 /// Loads a base by resource path, itself already resolved; nullptr with `error` set when
 /// it can't be read or is refused.
 using BaseLoader = std::function<std::shared_ptr<const Template>(const std::string& resource, std::string* error)>;

@@ -8,9 +8,8 @@ using nlohmann::json;
 
 namespace {
 
-// Far deeper than any picture needs (the game's deepest is a handful of levels); building,
-// drawing and destroying walk the tree recursively, so a runaway file must not reach them.
-constexpr int kMaxDepth = 64;
+// Far deeper than any picture needs (the game's deepest is a handful of levels).
+constexpr int kMaxDepth = kMaxTemplateDepth;
 
 /// Collects the first error with its place, and the references to resolve after the build.
 class BuildContext final : public FieldContext {

@@ -1,0 +1,153 @@
+// The game's benchmark: the real map and every built level at 540 x 960 (the software renderer,
+// or a real window with --window). For each: the median and 95th percentile of a whole frame
+// drawn in full (what a frame costs while something moves); for each level the cold load, from
+// the tap on its map button (the release) to its first frame drawn with its question, played
+// for the first time as the furthest level reached; the start-up to the
+// first drawn frame; the peak memory. Prints a table, then the same figures as JSON.
+#include "bench/game_session.h"
+#include "platform/app/runtime.h"
+#include "platform/engine/log.h"
+#include <CLI/CLI.hpp>
+#include <SDL.h>
+#include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+namespace {
+namespace fs = std::filesystem;
+using nlohmann::json;
+using namespace qv::bench;
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+double round2(double v) { return std::round(v * 100) / 100; }
+
+/// A fresh data folder for each run, so every load is a first one.
+class Folders {
+public:
+    Folders() : root_(fs::temp_directory_path() / ("quorvel-game-bench-" + std::to_string(::getpid()))) {}
+    ~Folders() {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    std::string next() {
+        fs::path dir = root_ / std::to_string(++count_);
+        fs::create_directories(dir);
+        return dir.string();
+    }
+
+private:
+    fs::path root_;
+    int count_ = 0;
+};
+
+struct Config {
+    bool window = false;
+    int frames = 240;
+    int startups = 5;
+    std::string jsonFile;
+    std::vector<int> levels;
+};
+
+json frameFigures(const std::vector<double>& ms) {
+    return {{"median_ms", round2(percentile(ms, 0.5))}, {"p95_ms", round2(percentile(ms, 0.95))}};
+}
+
+int runBench(const Config& config) {
+    Folders folders;
+    SessionOptions options;
+    options.window = config.window;
+    double heapPeak = 0;
+    json out = {{"build_type", QV_BUILD_TYPE}, {"renderer", config.window ? "window" : "software"},
+                {"width", options.width}, {"height", options.height}};
+
+    // Start-up: the runtime, the start-up scene and its first drawn frame, from nothing.
+    std::vector<double> startups;
+    for (int i = 0; i < config.startups; ++i) {
+        options.dataDir = folders.next();
+        auto t0 = std::chrono::steady_clock::now();
+        GameSession session(options);
+        session.frame();
+        startups.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    out["startup"] = {{"first_ms", round2(startups.front())}, {"median_ms", round2(percentile(startups, 0.5))}};
+
+    {
+        options.dataDir = folders.next();
+        GameSession session(options);
+        if (!session.untilScene("Maps")) throw std::runtime_error("the map never showed");
+        session.idle(30);
+        out["map"] = frameFigures(session.drawnFrames(config.frames));
+        heapPeak = std::max(heapPeak, heapInUseMB());
+    }
+
+    const std::vector<int> levels = config.levels.empty() ? builtLevels(qv::builtInContentFolder()) : config.levels;
+    json rows = json::array();
+    for (int level : levels) {
+        options.dataDir = folders.next();
+        options.furthest = level;  // its first play: the furthest level reached
+        GameSession session(options);
+        if (!session.untilScene("Maps")) throw std::runtime_error("the map never showed");
+        session.idle(60);  // a second on the map, as a player looks before pressing
+        LevelLoad load = session.pressLevel(level);
+        json row = {{"level", level}, {"ok", load.ok}, {"load_ms", round2(load.ms)},
+                    {"load_worst_frame_ms", round2(load.worstFrameMs)}, {"load_frames", load.frames},
+                    {"load_slow_frames", load.slowFrames}};
+        row.update(frameFigures(session.drawnFrames(config.frames)));
+        heapPeak = std::max(heapPeak, heapInUseMB());
+        rows.push_back(row);
+    }
+    out["levels"] = rows;
+    out["peak_rss_MB"] = round2(peakResidentMB());
+    out["peak_heap_MB"] = round2(heapPeak);
+
+    std::printf("Quorvel game benchmark (%s build, %s, %d x %d)\n", QV_BUILD_TYPE, config.window ? "window" : "software renderer",
+                options.width, options.height);
+    std::printf("start-up to first drawn frame: %.1f ms cold, %.1f ms median of %d\n", startups.front(),
+                percentile(startups, 0.5), config.startups);
+    std::printf("%-8s %9s %9s %9s %11s %6s\n", "scene", "median", "p95", "load", "worst load", "slow");
+    std::printf("%-8s %7.2fms %7.2fms %9s %11s %6s\n", "map", double(out["map"]["median_ms"]), double(out["map"]["p95_ms"]),
+                "-", "-", "-");
+    for (const auto& r : rows)
+        std::printf("%-8s %7.2fms %7.2fms %7.1fms %9.1fms %6d%s\n", ("GS" + std::to_string(int(r["level"]))).c_str(),
+                    double(r["median_ms"]), double(r["p95_ms"]), double(r["load_ms"]), double(r["load_worst_frame_ms"]),
+                    int(r["load_slow_frames"]), r["ok"] ? "" : "  (never reached play)");
+    std::printf("peak memory: %.1f MB resident, %.1f MB heap\n", double(out["peak_rss_MB"]), heapPeak);
+    std::printf("%s\n", out.dump().c_str());
+    if (!config.jsonFile.empty()) std::ofstream(config.jsonFile) << out.dump(2) << "\n";
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Times the real game: map, levels, start-up and memory."};
+    Config config;
+    app.add_flag("--window", config.window, "draw in a real window (needs a display) instead of the software renderer");
+    app.add_option("--frames", config.frames, "frames timed per scene")->check(CLI::Range(10, 100000));
+    app.add_option("--startups", config.startups, "start-ups timed")->check(CLI::Range(1, 100));
+    app.add_option("--json", config.jsonFile, "also write the figures as JSON to this file");
+    app.add_option("--levels", config.levels, "only these levels (default: every built level)")->delimiter(',');
+    CLI11_PARSE(app, argc, argv);
+    // The game's warnings would break up the table; errors still show.
+    qv::log::setSink([](qv::log::Level level, const std::string& line) {
+        if (level == qv::log::Level::Error) std::cerr << line << "\n";
+    });
+    int code = 1;
+    try {
+        code = runBench(config);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "game_bench: %s\n", e.what());
+    }
+    SDL_Quit();
+    return code;
+}

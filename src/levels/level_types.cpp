@@ -11,6 +11,14 @@
 #include "levels/logic/dials/gs42.h"
 #include "levels/logic/dials/gs53.h"
 #include "levels/logic/dials/gs8.h"
+#include "levels/logic/digit_equations/gs46.h"
+#include "levels/logic/digit_equations/gs47.h"
+#include "levels/logic/press_order/gs20.h"
+#include "levels/logic/press_order/gs39.h"
+#include "levels/logic/press_order/gs43.h"
+#include "levels/logic/press_order/gs48.h"
+#include "levels/logic/toggle_grids/gs50.h"
+#include "levels/logic/toggle_grids/gs51.h"
 #include "levels/timed/timed_animation/gs35.h"
 #include "levels/timed/timed_animation/gs45.h"
 #include "levels/timed/turning/gs28.h"
@@ -46,6 +54,7 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS10Btn>("GS10Btn");
     // Level 15's panels are level 10's, under the level's own name.
     registry.add<GS15Btn>("GS15Btn");
+    registry.add<GS20>("GS20");
     registry.add<GS21>("GS21");
     // Level 23's dials are level 21's class under the level's own name.
     registry.add<GS23>("GS23");
@@ -55,14 +64,21 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS32I>("GS32I");
     registry.add<GS35>("GS35");
     registry.add<GS35Fade>("GS35Fade");
+    registry.add<GS39>("GS39");
     // Levels 41 and 42 turn their word dials with level 31's class, under their own names.
     registry.add<GS41>("GS41");
     registry.add<GS42>("GS42");
+    registry.add<GS43>("GS43");
     registry.add<GS45>("GS45");
     registry.add<GS45Image>("GS45Image");
+    registry.add<GS46>("GS46");
+    registry.add<GS47>("GS47");
+    registry.add<GS48>("GS48");
     registry.add<GS49>("GS49");
     registry.add<GS49I>("GS49I");
     registry.add<GS49II>("GS49II");
+    registry.add<GS50>("GS50");
+    registry.add<GS51>("GS51");
     registry.add<GS53>("GS53");
     registry.add<GS54>("GS54");
     registry.add<GS54Item>("GS54Item");

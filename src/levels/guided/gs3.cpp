@@ -34,7 +34,10 @@ void GS3Item::onTouchBegan() {
     levelSound0();
 }
 
-void GS3Item::onTouchEnd() { release(); }
+void GS3Item::onTouchEnd() {
+    release();
+    mLingerLeft = kLinger;
+}
 
 void GS3Item::btnWin() {
     if (!playing()) return;
@@ -50,7 +53,9 @@ void GS3Item::update(float dt) {
         return;
     }
     Vec2 p = mRT->anchoredPosition();
-    if (p.y > mPos.y) {
+    if (p.y > mPos.y && mLingerLeft > 0) {
+        mLingerLeft -= dt;
+    } else if (p.y > mPos.y) {
         // Falls back faster every frame; it may pass below its rest height for one frame.
         mSpeedY += 2 * dt;
         mRT->setAnchoredPosition({mPos.x, p.y - mSpeedY});

@@ -19,6 +19,11 @@ public:
     Vec2 mPos;
     /// The current fall step, anchored units per frame; 0 while held.
     float mSpeedY = 0;
+    /// Seconds of game time a lifted item still hangs where it was let go before it falls,
+    /// long enough to move a mouse from the item to the key and click it.
+    static constexpr float kLinger = 2.0f;
+    /// What is left of the linger after the last release; seconds of game time.
+    float mLingerLeft = 0;
 
     static void describe(TypeBuilder<GS3Item>& t);
 

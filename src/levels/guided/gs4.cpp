@@ -86,9 +86,10 @@ void GS4::runStep1() {
 void GS4::runStep2() {
     if (!enterStep(mStep, 2)) return;
     setShown(mGHM.get(), false);
-    // From here on neither cloud takes a new press; a hold in progress goes on.
-    setReceptive(mClound0.get(), false);
-    setReceptive(mClound1.get(), false);
+    // The tutorial is over: both clouds take presses again until they meet, so clouds let go
+    // part of the way, a little too far apart, can still be brought together.
+    setReceptive(mClound0.get(), true);
+    setReceptive(mClound1.get(), true);
 }
 
 void GS4::callWin() {

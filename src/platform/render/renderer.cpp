@@ -85,8 +85,38 @@ void Renderer::drawFrame(std::uint64_t fingerprint) {
 
     sprites_.collect();
     prepared_ = false;
+    // A window of another shape than the canvas shows the scene's backdrop in the bands too;
+    // everything else, the controls included, stays on the canvas.
+    backdrop_ = nullptr;
+    if (bands)
+        for (const auto& root : world_.roots())
+            if (const Image* image = backdropOf(*root)) {
+                drawBackdrop(*image, *root, targetW, targetH);
+                backdrop_ = image;
+                break;
+            }
+
     for (const auto& root : world_.roots()) drawObject(*root);
     SDL_RenderSetClipRect(sdl_, nullptr);
+}
+
+const Image* Renderer::backdropOf(const Object& root) {
+    if (root.destroyed() || !root.activeSelf()) return nullptr;
+    const RectFields& r = root.rect();
+    if (r.anchorMin != Vec2{0, 0} || r.anchorMax != Vec2{1, 1} || r.sizeDelta != Vec2{0, 0}) return nullptr;
+    const Image* image = root.getComponent<Image>();
+    if (!image || image->destroyed() || !image->enabled() || image->sprite.empty()) return nullptr;
+    return image;
+}
+
+void Renderer::drawBackdrop(const Image& image, const Object& root, int targetW, int targetH) {
+    const Vec2 extent = World::kCanvasSize * viewport_.scale();
+    // Two pixels to spare on each side, so that the soft edge of the picture never shows.
+    const float cover = std::max((float(targetW) + 4) / extent.x, (float(targetH) + 4) / extent.y);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    // About the canvas centre, which is the origin of canvas space.
+    drawImage(image, root, Affine::scale({cover, cover}) * root.localToCanvas());
+    SDL_RenderSetClipRect(sdl_, &clip_);
 }
 
 Affine Renderer::canvasToScreen() const {
@@ -126,6 +156,7 @@ void Renderer::drawObject(const Object& object) {
         const auto* text = image ? nullptr : dynamic_cast<const Text*>(c.get());
         if (!image && !text) continue;
         if (!haveTransform) { toCanvas = object.localToCanvas(); haveTransform = true; }
+        if (image && image == backdrop_) continue;
         if (image) drawImage(*image, object, toCanvas);
         else drawText(*text, object, toCanvas);
     }

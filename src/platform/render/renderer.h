@@ -78,6 +78,11 @@ private:
     void prepareObject(const Object& object);
     /// Canvas (origin at the centre, y up) to target pixels (origin top-left, y down).
     Affine canvasToScreen() const;
+    /// The scene's backdrop: the image of a root that stretches over the whole canvas, or null.
+    static const Image* backdropOf(const Object& root);
+    /// Draws the backdrop over the whole target, bands included, scaled alike in x and y so
+    /// that it covers the target and stays centred on the canvas.
+    void drawBackdrop(const Image& image, const Object& root, int targetW, int targetH);
     void drawImage(const Image& image, const Object& object, const Affine& toCanvas);
     void drawText(const Text& text, const Object& object, const Affine& toCanvas);
     /// Draws the part `part0`..`part1` (normalised) of the local box `lo`..`hi`, texture cut alike.
@@ -101,6 +106,7 @@ private:
     bool drawnOnce_ = false;          // something is drawn, with this fingerprint:
     std::uint64_t drawnFingerprint_ = 0;
     int framesDrawn_ = 0;
+    const Image* backdrop_ = nullptr;  // drawn over the whole target this frame, not again on the canvas
     std::vector<Vec2> shape_;         // reused every draw to spare allocations
     std::vector<SDL_Vertex> vertices_;
 };

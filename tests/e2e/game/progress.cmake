@@ -20,6 +20,8 @@ e2e_test(game.rate_thresholds 0 --png @TMP@/rate_prompt.png -- ${GAME} --script 
 e2e_test(game.rate_early_press 0 -- ${GAME} --script ${PROGRESS}/rate_early.script)
 e2e_test(game.all_solved 0 --seed ${PROGRESS}/seeds/all_but_last --png @TMP@/all_solved.png
   -- ${GAME} --script ${PROGRESS}/all_solved.script)
+# The real level 4, not its stand-in.
+e2e_test(game.clouds_part_way 0 -- ${RUN} --script ${PROGRESS}/clouds_part_way.script)
 e2e_test(game.first_frames 0 -- ${GAME} --script ${PROGRESS}/first_frames.script)
 e2e_test(game.back_key 0 -- ${GAME} --script ${PROGRESS}/back_key.script)
 e2e_test(game.rate_kept_after_restart 0

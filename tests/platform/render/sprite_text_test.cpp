@@ -146,6 +146,35 @@ TEST(RenderSprites, PngLoadsOnceAtItsOwnSize) {
     EXPECT_EQ(t.renderer->stats().spriteRasterisations, 1);
 }
 
+// On a window of another shape than the canvas the scene's backdrop (a root image stretched
+// over the canvas) fills the bands too, while everything else stays clipped to the canvas.
+TEST(RenderSprites, TheBackdropFillsTheBandsAndTheControlsStayOnTheCanvas) {
+    TempDir dir("qv-render-");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(s, (dir.path / "paper.png").c_str()), 0);
+    SDL_FreeSurface(s);
+    struct Case { int w, h; std::vector<Vec2> band; };
+    for (const Case& c : {Case{960, 540, {{-700, 0}, {700, -900}}}, Case{540, 1200, {{0, 1000}, {-500, -1000}}}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        RenderTarget t(c.w, c.h);
+        t.world.content().prependFolder(dir.path.string());
+        t.renderer->bandColor = {0.2f, 0.4f, 0.6f, 1};
+        Object& canvas = t.world.createObject("Canvas");
+        canvas.setAnchors({0, 0}, {1, 1});
+        canvas.setSizeDelta({0, 0});
+        canvas.addComponent<Image>().sprite = {"paper"};
+        t.image("strip", {0, 0}, {4000, 4000}, kRed, &canvas);  // a control far bigger than the canvas
+        t.draw();
+        for (Vec2 p : c.band) {
+            EXPECT_TRUE(near(t.at(p), rgb(kBlue))) << p.x << "," << p.y << ": " << t.at(p);
+        }
+        EXPECT_TRUE(near(t.pixel(0, 0), rgb(kBlue))) << t.pixel(0, 0);
+        EXPECT_TRUE(near(t.pixel(c.w - 1, c.h - 1), rgb(kBlue))) << t.pixel(c.w - 1, c.h - 1);
+        EXPECT_TRUE(near(t.at({0, 0}), rgb(kRed))) << "the control still shows on the canvas";
+    }
+}
+
 struct BadSpriteCase {
     const char* name;
     const char* sprite;

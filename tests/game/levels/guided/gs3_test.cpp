@@ -79,7 +79,8 @@ TEST(GS3Key, TheKeyCanOnlyBePressedOnceItsItemIsLiftedAndWinsOnce) {
 
     t.holdAndMove(k, {0, 350});
     t.lv.release(t.lv.boardPointOf(*t.item(k)));
-    t.lv.f.frames(1);
+    // A mouse needs a moment to go from the lantern it let go of to the key under it.
+    t.lv.f.seconds(1.5f);
     Vec2 shown = t.keySpot(k);
     t.lv.press(shown);
     t.lv.f.frames(1);
@@ -118,6 +119,12 @@ TEST(GS3Items, ReleasedAboveItFallsBackFasterEachFrameAndSettlesExactlyAtRest) {
     Vec2 rest = t.piece(2)->mPos;
     t.holdAndMove(2, {0, 300});
     t.lv.release(t.lv.boardPointOf(*t.item(2)));
+    // It lingers first, where it was let go.
+    float lifted = t.item(2)->anchoredPosition().y;
+    t.lv.f.seconds(GS3Item::kLinger - 0.1f);
+    EXPECT_EQ(t.item(2)->anchoredPosition().y, lifted);
+    t.lv.f.seconds(0.2f);
+    ASSERT_LT(t.item(2)->anchoredPosition().y, lifted) << "the linger is over";
     float last = t.item(2)->anchoredPosition().y;
     float lastDrop = 0;
     int frames = 0;
@@ -153,6 +160,7 @@ TEST(GS3Items, ItemsFreezeWhileTheStatusIsNotPlay) {
     GS3Level t;
     t.holdAndMove(3, {0, 300});
     t.lv.release(t.lv.boardPointOf(*t.item(3)));
+    t.lv.f.seconds(GS3Item::kLinger);  // past its linger: falling
     t.lv.f.frames(5);
     Vec2 lifted = t.item(3)->anchoredPosition();
     ASSERT_GT(lifted.y, t.piece(3)->mPos.y);

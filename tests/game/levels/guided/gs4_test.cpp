@@ -103,19 +103,25 @@ TEST_F(GS4Level, TheStepsSwitchWhichCloudTakesAPress) {
     letGo();
     ASSERT_EQ(level->mStep, 2);
     EXPECT_FALSE(hand->activeSelf());
-    EXPECT_FALSE(img0->pointerReceptive);
-    EXPECT_FALSE(img1->pointerReceptive);
     EXPECT_TRUE(level->isActive);
 
-    // Now nothing takes a press: the attempt can no longer be won.
+    // The tutorial is over, and the clouds, moved part of the way and 390 apart, still take
+    // presses: the attempt can always be finished.
+    EXPECT_TRUE(img0->pointerReceptive);
+    EXPECT_TRUE(img1->pointerReceptive);
     grab(cloud0);
-    EXPECT_FALSE(drag0->isTouch);
+    EXPECT_TRUE(drag0->isTouch);
+    targetX(drag0, -170);
     letGo();
+    EXPECT_TRUE(level->isActive);
     grab(cloud1);
-    EXPECT_FALSE(drag1->isTouch);
+    EXPECT_TRUE(drag1->isTouch);
+    targetX(drag1, 150);
+    lv.f.frames(1);
+    EXPECT_FALSE(level->isActive) << "the clouds met";
     letGo();
     lv.f.seconds(3);
-    EXPECT_FALSE(lv.won());
+    EXPECT_TRUE(lv.won());
 }
 
 TEST_F(GS4Level, ACloudStaysInsideItsRangeWithoutBeingClampedToIt) {

@@ -1,4 +1,5 @@
 #include "core/control_data.h"
+#include "platform/engine/long_lived.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
@@ -36,14 +37,9 @@ ControlData::SaveStep::~SaveStep() {
 }
 
 void ControlData::start() {
-    if (ControlData* live = mData.get(); live && live != this) {
-        world().destroy(object());
-        return;
-    }
-    mData = this;
+    if (!claimLongLivedSlot(mData, *this)) return;
     mLv = 1;
     getCoins();
-    object().keepAcrossScenes = true;
 }
 
 int ControlData::getLvStatus(int inL) const {

@@ -1,4 +1,5 @@
 #include "core/control_games.h"
+#include "platform/engine/long_lived.h"
 #include "core/control_data.h"
 #include "core/control_scene.h"
 #include "platform/engine/object.h"
@@ -13,12 +14,7 @@ void ControlGames::describe(TypeBuilder<ControlGames>& t) {
 }
 
 void ControlGames::start() {
-    if (ControlGames* live = mGames.get(); live && live != this) {
-        world().destroy(object());
-        return;
-    }
-    mGames = this;
-    object().keepAcrossScenes = true;
+    if (!claimLongLivedSlot(mGames, *this)) return;
 }
 
 const char* ControlGames::statusName(int status) {

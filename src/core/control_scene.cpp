@@ -1,4 +1,5 @@
 #include "core/control_scene.h"
+#include "platform/engine/long_lived.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 
@@ -7,12 +8,7 @@ namespace qv {
 void ControlScene::describe(TypeBuilder<ControlScene>& t) { t.field("mTimeScene", &ControlScene::mTimeScene); }
 
 void ControlScene::start() {
-    if (ControlScene* live = mControl.get(); live && live != this) {
-        world().destroy(object());
-        return;
-    }
-    mControl = this;
-    object().keepAcrossScenes = true;
+    if (!claimLongLivedSlot(mControl, *this)) return;
 }
 
 void ControlScene::update(float) {

@@ -1,4 +1,5 @@
 #include "presentation/control_audio.h"
+#include "platform/engine/long_lived.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
@@ -54,11 +55,7 @@ void ControlAudio::describe(TypeBuilder<ControlAudio>& t) {
 }
 
 void ControlAudio::awake() {
-    if (ControlAudio* live = mAudio.get(); live && live != this) {
-        world().destroy(object());
-        return;
-    }
-    mAudio = this;
+    if (!claimLongLivedSlot(mAudio, *this)) return;
     if (AudioSource* s = audioSound.get()) s->setMute(false);
     if (auto* store = world().system<PreferencesStore>()) {
         inMusic = store->getInt("music", 1);
@@ -66,7 +63,6 @@ void ControlAudio::awake() {
     }
     if (AudioSource* m = audioMusic.get()) m->setMute(inMusic != 1);
     if (AudioSource* s = audioSound.get()) s->setMute(inSound != 1);
-    object().keepAcrossScenes = true;
 }
 
 void ControlAudio::playClip(size_t index) {

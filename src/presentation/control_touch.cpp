@@ -1,4 +1,5 @@
 #include "presentation/control_touch.h"
+#include "platform/engine/long_lived.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
@@ -13,13 +14,8 @@ void ControlTouch::describe(TypeBuilder<ControlTouch>& t) {
 }
 
 void ControlTouch::start() {
-    if (ControlTouch* live = mTouch.get(); live && live != this) {
-        world().destroy(object());
-        return;
-    }
-    mTouch = this;
+    if (!claimLongLivedSlot(mTouch, *this)) return;
     mTimeUpdate = kFirstDelay;
-    object().keepAcrossScenes = true;
 }
 
 void ControlTouch::update(float) {

@@ -24,8 +24,8 @@ void EndScene::start() {
     });
     ControlData* data = ControlData::mData.get();
     if (isBonus) {
+        // Shown only: the bonus was paid and saved with the win.
         if (Text* bonus = mTextBonus.get()) bonus->text = std::string("+").append(std::to_string(ControlData::mCoinBonus));
-        if (data) data->addCoin(ControlData::mCoinBonus);
     } else {
         if (Image* coins = mImgCoins.get()) coins->object().setActive(false);
         if (Text* bonus = mTextBonus.get()) bonus->object().setActive(false);

@@ -51,8 +51,11 @@ void GameHint::btnHintsCoins() {
     // and the coins must not be taken for a hint that does not open.
     ControlScene* scenes = ControlScene::mControl.get();
     if (!scenes || scenes->mTimeScene >= 0) return;
-    data->addCoin(-ControlData::mHintCoin);
-    data->setLvHints(data->mLv);
+    {
+        ControlData::SaveStep step(*data);  // paid and flagged in one write
+        data->addCoin(-ControlData::mHintCoin);
+        data->setLvHints(data->mLv);
+    }
     requestScene("Hint");
 }
 

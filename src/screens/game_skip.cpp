@@ -45,8 +45,11 @@ void GameSkip::btnBuyCoins() {
     ControlScene* scenes = ControlScene::mControl.get();
     if (!scenes || scenes->mTimeScene >= 0) return;
     isActive = false;
-    data->addCoin(-ControlData::mSkipCoin);
-    data->setLvSkip(data->mLv);
+    {
+        ControlData::SaveStep step(*data);  // paid, flagged and the next level opened in one write
+        data->addCoin(-ControlData::mSkipCoin);
+        data->setLvSkip(data->mLv);
+    }
     moveToNextLevel(*data);
 }
 

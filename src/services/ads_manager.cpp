@@ -1,4 +1,5 @@
 #include "services/ads_manager.h"
+#include "platform/engine/long_lived.h"
 #include "core/control_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/named_enum.h"
@@ -41,16 +42,11 @@ void AdsManager::describe(TypeBuilder<AdsManager>& t) {
 AdsSdk* AdsManager::sdk() const { return world().system<AdsSdk>(); }
 
 void AdsManager::awake() {
-    if (Instance && Instance.get() != this) {
-        world().destroy(object());
-        return;
-    }
-    Instance = this;
+    if (!claimLongLivedSlot(Instance, *this)) return;
     mAdsFullCount = 0;
     mAdsRewardedCount = 0;
     PreferencesStore* store = world().system<PreferencesStore>();
     inRemoveAds = store ? store->getInt(kRemoveAdsKey, 0) : 0;
-    object().keepAcrossScenes = true;
     readAdsSettings(world().content(), *this);
 }
 

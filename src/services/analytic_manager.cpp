@@ -1,4 +1,5 @@
 #include "services/analytic_manager.h"
+#include "platform/engine/long_lived.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
@@ -10,12 +11,7 @@ void AnalyticManager::describe(TypeBuilder<AnalyticManager>&) {}
 AnalyticsClient* AnalyticManager::client() const { return world().system<AnalyticsClient>(); }
 
 void AnalyticManager::awake() {
-    if (instance && instance.get() != this) {
-        world().destroy(object());
-        return;
-    }
-    instance = this;
-    object().keepAcrossScenes = true;
+    if (!claimLongLivedSlot(instance, *this)) return;
 }
 
 void AnalyticManager::start() {

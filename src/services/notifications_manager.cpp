@@ -1,4 +1,5 @@
 #include "services/notifications_manager.h"
+#include "platform/engine/long_lived.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
@@ -9,12 +10,7 @@
 namespace qv {
 
 void NotificationsManager::awake() {
-    if (instance && instance.get() != this) {
-        world().destroy(object());
-        return;
-    }
-    instance = this;
-    object().keepAcrossScenes = true;
+    if (!claimLongLivedSlot(instance, *this)) return;
 }
 
 void NotificationsManager::start() { ShowNotifications(); }

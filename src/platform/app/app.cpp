@@ -95,6 +95,7 @@ int run(const AppOptions& options, const GameSetup& game) {
     ro.adDelay = options.adDelay;
     ro.analyticsUnavailable = options.analyticsUnavailable;
     ro.now = options.now;
+    ro.crashAfterSaves = options.crashAfterSaves;
 
     std::unique_ptr<Runtime> runtime;
     try {

@@ -80,6 +80,11 @@ std::optional<int> parseCommandLine(int argc, char** argv, const std::string& de
                                      "time, e.g. 2026-12-22T10:00:00")
                           ->type_name("TIME")
                           ->check(localTime);
+    app.add_option("--crash-after-saves", out.crashAfterSaves,
+                   "End the program with SIGKILL right after its Nth save of the progress, as a crash "
+                   "would (to test what a crash leaves on disk)")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
     app.add_flag("--reminders", out.reminders,
                  "Print the scheduled reminders (fire time, channel, title, text) and exit without starting the game");
     try {

@@ -22,6 +22,7 @@ struct AppOptions {
     std::optional<float> adFill, adDelay;
     bool analyticsUnavailable = false;
     std::optional<std::chrono::system_clock::time_point> now;
+    int crashAfterSaves = 0;  ///< > 0: killed right after that many saves (tests of what a crash leaves)
     bool reminders = false;      ///< print the scheduled reminders and stop
 };
 

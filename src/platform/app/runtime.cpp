@@ -12,6 +12,7 @@
 #include "platform/ui/pointer_dispatcher.h"
 #include <SDL.h>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <stdexcept>
 
@@ -68,6 +69,11 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_
         throw std::runtime_error("no service backend named '" + options_.servicesBackend + "'");
     store_ = std::make_unique<PreferencesStore>((fs::path(dataDir_) / "prefs.json").string(), &world_.trace());
     world_.provide<PreferencesStore>(store_.get());
+    if (options_.crashAfterSaves > 0)
+        store_->afterSave = [left = options_.crashAfterSaves]() mutable {
+            // Nothing after the save gets to run: no destructor, no final save, no flush.
+            if (--left == 0) ::raise(SIGKILL);
+        };
 
     openScreen();
 

@@ -55,6 +55,7 @@ struct RuntimeOptions {
     std::optional<float> adDelay;             ///< overrides the settings' advert load time, seconds
     bool analyticsUnavailable = false;        ///< the analytics dependency check fails
     std::optional<std::chrono::system_clock::time_point> now;  ///< fixes the services' wall clock
+    int crashAfterSaves = 0;  ///< > 0: SIGKILL right after that many saves of the store
 };
 
 class Runtime {

@@ -59,14 +59,14 @@ json* childNamed(json& parent, const std::string& name, Resolver& r) {
 
 /// Merges a list of components into the base's: an entry changes the fields it gives of the
 /// base's component of the same type, or adds a component the base does not have.
-bool layComponents(json& target, const json& list, Resolver& r) {
+bool layComponents(json& target, json& list, Resolver& r) {
     if (!list.is_array()) return r.fail("expected a list of components");
     json& mine = target["components"];
     if (!mine.is_array()) mine = json::array();
     bool ok = true;
     for (size_t i = 0; i < list.size(); ++i) {
         Scope s(r, std::to_string(i));
-        const json& entry = list[i];
+        json& entry = list[i];
         auto type = entry.is_object() ? entry.find("type") : entry.end();
         if (!entry.is_object() || type == entry.end() || !type->is_string()) {
             ok = r.fail("a component needs a \"type\"");
@@ -75,17 +75,18 @@ bool layComponents(json& target, const json& list, Resolver& r) {
         auto same = [&](const json& c) { return c.is_object() && c.value("type", json()) == *type; };
         auto count = std::count_if(mine.begin(), mine.end(), same);
         if (count > 1) { ok = r.fail("the base has more than one " + type->get<std::string>()); continue; }
-        if (count == 0) { mine.push_back(entry); continue; }
+        if (count == 0) { mine.push_back(std::move(entry)); continue; }
         json& base = *std::find_if(mine.begin(), mine.end(), same);
-        for (auto& [key, value] : entry.items()) base[key] = value;
+        for (auto& [key, value] : entry.items()) base[key] = std::move(value);
     }
     return ok;
 }
 
 /// Lays the keys of `patch` over the object `target`: rectangle fields one by one,
 /// components by type, event lists by kind, children added after the base's, anything else
-/// replaced. What the keys say is checked later, when the merged template is built.
-bool layOver(json& target, const json& patch, Resolver& r) {
+/// replaced. What the keys say is checked later, when the merged template is built. The
+/// values are moved, not copied: the patch is thrown away, and a deep one must not be walked.
+bool layOver(json& target, json& patch, Resolver& r) {
     bool ok = true;
     for (auto& [key, value] : patch.items()) {
         if (key == "base" || key == "override") continue;
@@ -98,22 +99,22 @@ bool layOver(json& target, const json& patch, Resolver& r) {
             if (!mine.is_array()) mine = json::array();
             for (size_t i = 0; i < value.size(); ++i) {
                 Scope sc(r, std::to_string(i));
-                json child = value[i];
+                json child = std::move(value[i]);
                 ok = resolveObject(child, r) && ok;
                 mine.push_back(std::move(child));
             }
         } else if ((key == "rect" || key == "events") && value.is_object() && target.contains(key) &&
                    target[key].is_object()) {
-            for (auto& [field, v] : value.items()) target[key][field] = v;
+            for (auto& [field, v] : value.items()) target[key][field] = std::move(v);
         } else {
-            target[key] = value;
+            target[key] = std::move(value);
         }
     }
     return ok;
 }
 
 /// Applies `"override": {"Path/To/Object": {keys...}}` to the merged copy of a base.
-bool applyOverrides(json& merged, const json& overrides, const std::string& baseName, Resolver& r) {
+bool applyOverrides(json& merged, json& overrides, const std::string& baseName, Resolver& r) {
     Scope s(r, "override");
     if (!overrides.is_object()) return r.fail("expected an object of object paths");
     bool ok = true;

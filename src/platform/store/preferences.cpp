@@ -179,6 +179,7 @@ bool PreferencesStore::save() {
     if (!writeFileDurably(path_, text, why)) return fail(why);
     reportFailedSaves("saving works again");
     if (trace_) trace_->emit("store_saved", {{"keys", values_.size()}});
+    if (afterSave) afterSave();
     return true;
 }
 

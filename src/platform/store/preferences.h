@@ -5,6 +5,7 @@
 // or power loss leaves either the old or the new state. A file that can't be read is
 // set aside as "<file>.broken-<date>-<time>[-n]" (never deleted) and the store starts
 // from defaults, saying so in the log.
+#include <functional>
 #include <map>
 #include <string>
 
@@ -45,6 +46,8 @@ public:
     void load();
 
     const std::string& filePath() const { return path_; }
+    /// Called after each successful save, once the file is on disk.
+    std::function<void()> afterSave;
     /// Where the last unreadable file was set aside; empty when none was.
     const std::string& setAsidePath() const { return setAside_; }
 

@@ -1,6 +1,7 @@
 // The stored progress: statuses, coins, hint and skip flags, and what a win or a skip unlocks.
 #include "core/control_data.h"
 #include "screens/end_scene.h"
+#include "platform/store/preferences.h"
 #include "support/game_fixture.h"
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -19,6 +20,11 @@ struct Progress : ::testing::Test {
         ASSERT_NE(data, nullptr);
     }
     int stored(const std::string& key) { return f.store().getInt(key, -1); }
+    int saves() const {
+        int n = 0;
+        for (const auto& e : events) n += e.value("event", "") == "store_saved";
+        return n;
+    }
     /// The level events sent to analytics, by their value.
     std::vector<int> levelEvents() {
         std::vector<int> out;
@@ -40,17 +46,21 @@ TEST_F(Progress, AFreshInstallHasLevelOnePlayableAndNothingElse) {
     EXPECT_EQ(f.store().size(), 0u) << "reading must not write anything";
 }
 
-TEST_F(Progress, TheFirstWinRaisesTheBonusAndUnlocksTheNextLevel) {
+TEST_F(Progress, TheFirstWinPaysTheBonusAndUnlocksTheNextLevelInOneSave) {
     data->setLvStatus(5, ControlData::LV_PLAY);
+    const int savesBefore = saves();
     data->setLvWin(5);
+    EXPECT_EQ(saves() - savesBefore, 1) << "won, paid and the next level opened in one write";
     EXPECT_EQ(stored("lv5"), ControlData::LV_WIN);
     EXPECT_EQ(stored("lv6"), ControlData::LV_PLAY);
+    EXPECT_EQ(stored("coin"), ControlData::mCoinBonus);
     EXPECT_TRUE(EndScene::isBonus);
     EXPECT_EQ(levelEvents(), std::vector<int>{5});
 
     EndScene::isBonus = false;
     data->setLvWin(5);
     EXPECT_FALSE(EndScene::isBonus) << "a second win earns no bonus";
+    EXPECT_EQ(stored("coin"), ControlData::mCoinBonus);
     EXPECT_EQ(levelEvents(), std::vector<int>{5}) << "nor a second analytics event";
     EXPECT_EQ(stored("lv5"), ControlData::LV_WIN);
     EXPECT_EQ(stored("lv6"), ControlData::LV_PLAY);
@@ -94,6 +104,50 @@ TEST_F(Progress, CoinsAreStoredAndSavedAtOnce) {
     EXPECT_EQ(again->getLvSkip(4), 1);
     EXPECT_EQ(again->getLvStatus(5), ControlData::LV_PLAY);
     EXPECT_EQ(again->mLv, 1) << "the current level is never stored";
+}
+
+// A step that changes several values makes one save, when its outermost part ends.
+TEST_F(Progress, AStepSavesOnceWhenItEnds) {
+    data->addCoin(200);
+    const int before = saves();
+    {
+        ControlData::SaveStep step(*data);
+        data->addCoin(-ControlData::mSkipCoin);
+        data->setLvSkip(7);  // a step of its own inside: it waits for the outer one
+        data->setLvHints(7);
+        EXPECT_EQ(saves(), before) << "nothing is written while the step lives";
+    }
+    EXPECT_EQ(saves() - before, 1);
+    PreferencesStore onDisk(f.store().filePath());
+    EXPECT_EQ(onDisk.getInt("coin", -1), 100);
+    EXPECT_EQ(onDisk.getInt("skip7", -1), 1);
+    EXPECT_EQ(onDisk.getInt("lv8", -1), ControlData::LV_PLAY);
+    EXPECT_EQ(onDisk.getInt("hint7", -1), 1);
+}
+
+// Balances stay within 0 to mCoinMax, whatever a save holds and whatever is paid on top.
+TEST_F(Progress, TheBalanceSaturatesInsteadOfWrapping) {
+    struct Case { int stored, add, balance; } cases[] = {
+        {ControlData::mCoinMax - 5, ControlData::mCoinBonus, ControlData::mCoinMax},
+        {2147483647, ControlData::mCoinBonus, ControlData::mCoinMax},
+        {2147483647, -ControlData::mHintCoin, ControlData::mCoinMax - ControlData::mHintCoin},
+        {-2147483647 - 1, -ControlData::mSkipCoin, 0},
+        {-5, ControlData::mAdCoins, ControlData::mAdCoins},
+    };
+    for (const Case& c : cases) {
+        f.store().setInt("coin", c.stored);
+        data->getCoins();
+        EXPECT_GE(data->mCoins, 0) << c.stored;
+        EXPECT_LE(data->mCoins, ControlData::mCoinMax) << c.stored;
+        data->addCoin(c.add);
+        EXPECT_EQ(data->mCoins, c.balance) << c.stored << " + " << c.add;
+        EXPECT_EQ(stored("coin"), c.balance) << c.stored << " + " << c.add;
+    }
+    // The first win of a level on a balance at the top keeps it there.
+    f.store().setInt("coin", 2147483640);
+    data->getCoins();
+    data->setLvWin(9);
+    EXPECT_EQ(stored("coin"), ControlData::mCoinMax);
 }
 
 TEST_F(Progress, ACopyInALaterSceneRemovesItselfAndKeepsTheFirst) {

@@ -100,7 +100,8 @@ TEST(GamesHud, LabelsShowLevelCoinsAndPrices) {
 // with the font it is drawn in.
 TEST(GamesHud, TheCoinLabelFitsAnyBalanceOnOneLine) {
     ASSERT_EQ(TTF_WasInit() || TTF_Init() == 0, true);
-    for (int balance : {0, 999999, 1234567, INT_MAX}) {
+    // The balance saturates at ControlData::mCoinMax, the largest one the label must hold.
+    for (int balance : {0, 999999, 1234567, ControlData::mCoinMax}) {
         SCOPED_TRACE(balance);
         GamesFixture g(balance);
         g.addLevel(1);

@@ -29,11 +29,12 @@ struct EndTest : ::testing::Test {
     }
 };
 
-TEST_F(EndTest, AFirstWinPaysTenCoinsOnceAndAReplayShowsTheLevel) {
+// The win pays and saves the bonus (see the progress tests); this screen only shows it.
+TEST_F(EndTest, AFirstWinShowsItsTenCoinsOnceAndAReplayShowsTheLevel) {
     g.f.store().setInt("coin", 5);
     g.boot();
     g.data().getCoins();
-    EndScene::isBonus = true;
+    g.data().setLvWin(3);
     reachEnds(3);
     EXPECT_TRUE(bonus()->activeInHierarchy());
     EXPECT_EQ(bonus()->getComponent<Text>()->text, "+10");
@@ -45,6 +46,7 @@ TEST_F(EndTest, AFirstWinPaysTenCoinsOnceAndAReplayShowsTheLevel) {
 
     // The same level won again: no flag, no bonus.
     g.go("Maps");
+    g.data().setLvWin(3);
     reachEnds(3);
     EXPECT_FALSE(bonus()->activeInHierarchy());
     EXPECT_FALSE(coins()->activeInHierarchy());

@@ -122,3 +122,18 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedBases, ::testing::Values(
              {{"Prefabs/Broken", R"({"base": "Prefabs/Button", "override": {"Face": {"components": [{"type": "Recorder", "sped": 2}]}}})"}},
              "/children/0/components/0/sped", "unknown field 'sped'"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TemplateBases, ChildrenTooDeepUnderABaseAreRefusedByTheNestingLimit) {
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) deep += R"({"children": [)";
+    deep += "{}";
+    for (int i = 0; i < 20000; ++i) deep += "]}";
+    qv::test::TempDir dir("qv-bases-");
+    dir.write("Prefabs/Deep.json", R"({"base": "Prefabs/Button", "override": {"Face": {"children": [)" + deep + "]}}}");
+    TestWorld t;
+    t.world.content().prependFolder(dir.path.string());
+    qv::test::LogCapture log;
+    EXPECT_EQ(t.world.instantiate("Prefabs/Deep", nullptr), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("nested deeper than 64 levels"), std::string::npos) << log.lines[0];
+}

@@ -1,17 +1,12 @@
 #!/usr/bin/env python3
 # Generates the pictures of the number-card level (written beside this script).
-import os
+import os, sys
 
-OUT = os.path.dirname(os.path.abspath(__file__))
-INK = "#2E3A59"; PAPER = "#FFF6E9"; CARD = "#FFFFFF"; ORANGE = "#F56A2A"; TEAL = "#2BB3A0"
-SUN = "#FFC23C"; SKY = "#7CC8F2"; BERRY = "#E9476A"; MIST = "#C9CFDE"
-ORANGE_LIP = "#C9511C"; TEAL_LIP = "#1F8C7D"; BERRY_LIP = "#BF3355"; SUN_LIP = "#E39A12"
-MIST_LIP = "#A5ACC0"; SKY_LIP = "#4FA3D6"
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from art_kit import *  # noqa: F401,F403  the palette
+from art_kit import writer
 
-def write(name, w, h, comment, body):
-    with open(os.path.join(OUT, name + ".svg"), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-                f'  <!-- {comment} -->\n{body}</svg>\n')
+write = writer(__file__)
 
 write("table", 1000, 1220, "A green card table with a paper rim, 1000 x 1220.", f"""
   <rect x="0" y="0" width="1000" height="1220" rx="56" fill="{PAPER}"/>

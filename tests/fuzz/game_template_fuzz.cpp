@@ -4,7 +4,6 @@
 // copy is only checked, not run: the game's components need the whole running game.
 #include "game_types.h"
 #include "platform/app/runtime.h"
-#include "platform/engine/template_bases.h"
 #include "platform/engine/world.h"
 #include "fuzz_support.h"
 #include <cstdint>
@@ -16,18 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     world.content().addFolder(QV_CONTENT);
     qv::registerPlatformTypes(world.registry());
     qv::registerGameTypes(world.registry());
-    qv::Template t;
-    t.resource = "Prefabs/Fuzz";
-    t.file = "Fuzz.json";
-    t.root = nlohmann::json::parse(std::string(reinterpret_cast<const char*>(data), size), nullptr, false);
-    if (t.root.is_discarded()) return 0;
+    std::optional<qv::Template> t = qv::fuzz::resolvedTemplate(world, data, size);
+    if (!t) return 0;
     std::string error;
-    std::vector<std::string> chain;
-    auto loadBase = [&world](const std::string& base, std::string* why) { return world.templates().load(base, why); };
-    if (!qv::resolveBases(t, chain, loadBase, &error)) {
-        if (error.empty()) __builtin_trap();
-        return 0;
-    }
-    if (!world.templates().validate(t, &error) && error.empty()) __builtin_trap();  // a refusal must say why
+    if (!world.templates().validate(*t, &error) && error.empty()) __builtin_trap();  // a refusal must say why
     return 0;
 }

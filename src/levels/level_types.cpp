@@ -13,6 +13,8 @@
 #include "levels/logic/dials/gs42.h"
 #include "levels/logic/dials/gs53.h"
 #include "levels/logic/dials/gs8.h"
+#include "levels/logic/path_grids/gs34.h"
+#include "levels/logic/path_grids/gs60.h"
 #include "levels/logic/digit_equations/gs46.h"
 #include "levels/logic/digit_equations/gs47.h"
 #include "levels/logic/press_order/gs20.h"
@@ -66,6 +68,7 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS31>("GS31");
     registry.add<GS32>("GS32");
     registry.add<GS32I>("GS32I");
+    registry.add<GS34>("GS34");
     registry.add<GS35>("GS35");
     registry.add<GS35Fade>("GS35Fade");
     registry.add<GS39>("GS39");
@@ -87,6 +90,7 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS54>("GS54");
     registry.add<GS54Item>("GS54Item");
     registry.add<GS57>("GS57");
+    registry.add<GS60>("GS60");
     registry.add<GS61>("GS61");
 }
 

@@ -1,5 +1,6 @@
 #include "game_types.h"
 #include "levels/drag_physics/dragged_pieces/gs13.h"
+#include "levels/drag_physics/dragged_pieces/gs19.h"
 #include "levels/guided/gs1.h"
 #include "levels/guided/gs2.h"
 #include "levels/guided/gs3.h"
@@ -59,6 +60,7 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS13>("GS13");
     // Level 15's panels are level 10's, under the level's own name.
     registry.add<GS15Btn>("GS15Btn");
+    registry.add<GS19Move>("GS19Move");
     registry.add<GS20>("GS20");
     registry.add<GS21>("GS21");
     // Level 23's dials are level 21's class under the level's own name.

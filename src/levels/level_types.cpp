@@ -1,6 +1,7 @@
 #include "game_types.h"
 #include "levels/drag_physics/dragged_pieces/gs13.h"
 #include "levels/drag_physics/dragged_pieces/gs19.h"
+#include "levels/drag_physics/tap_sequences/gs14.h"
 #include "levels/guided/gs1.h"
 #include "levels/guided/gs2.h"
 #include "levels/guided/gs3.h"
@@ -58,6 +59,9 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS10>("GS10");
     registry.add<GS10Btn>("GS10Btn");
     registry.add<GS13>("GS13");
+    registry.add<GS14>("GS14");
+    registry.add<GS14Bomb>("GS14Bomb");
+    registry.add<GS14Item>("GS14Item");
     // Level 15's panels are level 10's, under the level's own name.
     registry.add<GS15Btn>("GS15Btn");
     registry.add<GS19Move>("GS19Move");

@@ -23,6 +23,7 @@
 #include "levels/logic/press_order/gs43.h"
 #include "levels/logic/press_order/gs48.h"
 #include "levels/logic/timed_switches/gs33.h"
+#include "levels/logic/timed_switches/gs55.h"
 #include "levels/logic/toggle_grids/gs50.h"
 #include "levels/logic/toggle_grids/gs51.h"
 #include "levels/timed/timed_animation/gs35.h"
@@ -96,6 +97,7 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS53>("GS53");
     registry.add<GS54>("GS54");
     registry.add<GS54Item>("GS54Item");
+    registry.add<GS55>("GS55");
     registry.add<GS57>("GS57");
     registry.add<GS60>("GS60");
     registry.add<GS61>("GS61");

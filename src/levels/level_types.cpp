@@ -22,6 +22,7 @@
 #include "levels/logic/press_order/gs39.h"
 #include "levels/logic/press_order/gs43.h"
 #include "levels/logic/press_order/gs48.h"
+#include "levels/logic/timed_switches/gs33.h"
 #include "levels/logic/toggle_grids/gs50.h"
 #include "levels/logic/toggle_grids/gs51.h"
 #include "levels/timed/timed_animation/gs35.h"
@@ -72,6 +73,8 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS31>("GS31");
     registry.add<GS32>("GS32");
     registry.add<GS32I>("GS32I");
+    registry.add<GS33>("GS33");
+    registry.add<GS33Item>("GS33Item");
     registry.add<GS34>("GS34");
     registry.add<GS35>("GS35");
     registry.add<GS35Fade>("GS35Fade");

@@ -23,6 +23,7 @@
 #include "levels/logic/press_order/gs48.h"
 #include "levels/logic/toggle_grids/gs50.h"
 #include "levels/logic/toggle_grids/gs51.h"
+#include "levels/logic/timed_switches/gs16.h"
 #include "levels/timed/timed_animation/gs35.h"
 #include "levels/timed/timed_animation/gs45.h"
 #include "levels/timed/turning/gs28.h"
@@ -59,6 +60,7 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS13>("GS13");
     // Level 15's panels are level 10's, under the level's own name.
     registry.add<GS15Btn>("GS15Btn");
+    registry.add<GS16>("GS16");
     registry.add<GS19Move>("GS19Move");
     registry.add<GS20>("GS20");
     registry.add<GS21>("GS21");

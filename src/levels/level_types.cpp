@@ -1,5 +1,9 @@
 #include "game_types.h"
 #include "levels/drag_physics/dragged_pieces/gs13.h"
+#include "levels/drag_physics/moving_bodies/gs11.h"
+#include "levels/drag_physics/moving_bodies/gs12.h"
+#include "levels/drag_physics/moving_bodies/gs6.h"
+#include "levels/drag_physics/moving_bodies/gs62.h"
 #include "levels/guided/gs1.h"
 #include "levels/guided/gs2.h"
 #include "levels/guided/gs3.h"
@@ -49,10 +53,14 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS4>("GS4");
     registry.add<GS4Cloud>("GS4Cloud");
     registry.add<GS5>("GS5");
+    registry.add<GS6>("GS6");
     registry.add<GS8>("GS8");
     registry.add<GS9>("GS9");
     registry.add<GS10>("GS10");
     registry.add<GS10Btn>("GS10Btn");
+    registry.add<GS11>("GS11");
+    registry.add<GS12>("GS12");
+    registry.add<GS12Obj>("GS12Obj");
     registry.add<GS13>("GS13");
     // Level 15's panels are level 10's, under the level's own name.
     registry.add<GS15Btn>("GS15Btn");
@@ -86,6 +94,8 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS54Item>("GS54Item");
     registry.add<GS57>("GS57");
     registry.add<GS61>("GS61");
+    registry.add<GS62Car>("GS62Car");
+    registry.add<GS62Fall>("GS62Fall");
 }
 
 } // namespace qv

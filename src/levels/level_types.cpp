@@ -1,5 +1,6 @@
 #include "game_types.h"
 #include "levels/drag_physics/dragged_pieces/gs13.h"
+#include "levels/drag_physics/dragged_pieces/gs19.h"
 #include "levels/drag_physics/moving_bodies/gs11.h"
 #include "levels/drag_physics/moving_bodies/gs12.h"
 #include "levels/drag_physics/moving_bodies/gs6.h"
@@ -16,6 +17,8 @@
 #include "levels/logic/dials/gs42.h"
 #include "levels/logic/dials/gs53.h"
 #include "levels/logic/dials/gs8.h"
+#include "levels/logic/path_grids/gs34.h"
+#include "levels/logic/path_grids/gs60.h"
 #include "levels/logic/digit_equations/gs46.h"
 #include "levels/logic/digit_equations/gs47.h"
 #include "levels/logic/press_order/gs20.h"
@@ -64,6 +67,7 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS13>("GS13");
     // Level 15's panels are level 10's, under the level's own name.
     registry.add<GS15Btn>("GS15Btn");
+    registry.add<GS19Move>("GS19Move");
     registry.add<GS20>("GS20");
     registry.add<GS21>("GS21");
     // Level 23's dials are level 21's class under the level's own name.
@@ -72,6 +76,7 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS31>("GS31");
     registry.add<GS32>("GS32");
     registry.add<GS32I>("GS32I");
+    registry.add<GS34>("GS34");
     registry.add<GS35>("GS35");
     registry.add<GS35Fade>("GS35Fade");
     registry.add<GS39>("GS39");
@@ -93,6 +98,7 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS54>("GS54");
     registry.add<GS54Item>("GS54Item");
     registry.add<GS57>("GS57");
+    registry.add<GS60>("GS60");
     registry.add<GS61>("GS61");
     registry.add<GS62Car>("GS62Car");
     registry.add<GS62Fall>("GS62Fall");

@@ -4,6 +4,7 @@
 #include "levels/toolkit/board_pointer.h"
 #include "levels/toolkit/board_press.h"
 #include "levels/toolkit/chase.h"
+#include "levels/toolkit/contact_to_win.h"
 #include "levels/toolkit/countdown.h"
 #include "levels/toolkit/dials.h"
 #include "levels/toolkit/digit_cells.h"

@@ -1,4 +1,5 @@
 #include "game_types.h"
+#include "levels/drag_physics/chasing_bodies/gs44.h"
 #include "levels/drag_physics/dragged_pieces/gs13.h"
 #include "levels/drag_physics/dragged_pieces/gs19.h"
 #include "levels/drag_physics/dragged_pieces/gs27.h"
@@ -94,6 +95,8 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS41>("GS41");
     registry.add<GS42>("GS42");
     registry.add<GS43>("GS43");
+    registry.add<GS44>("GS44");
+    registry.add<GS44Bomb>("GS44Bomb");
     registry.add<GS45>("GS45");
     registry.add<GS45Image>("GS45Image");
     registry.add<GS46>("GS46");

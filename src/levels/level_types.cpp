@@ -2,6 +2,7 @@
 #include "levels/drag_physics/chasing_bodies/gs44.h"
 #include "levels/drag_physics/dragged_pieces/gs13.h"
 #include "levels/drag_physics/dragged_pieces/gs19.h"
+#include "levels/drag_physics/dragged_pieces/gs24.h"
 #include "levels/drag_physics/dragged_pieces/gs27.h"
 #include "levels/drag_physics/tap_sequences/gs14.h"
 #include "levels/drag_physics/moving_bodies/gs11.h"
@@ -34,6 +35,7 @@
 #include "levels/logic/timed_switches/gs33.h"
 #include "levels/logic/toggle_grids/gs50.h"
 #include "levels/logic/toggle_grids/gs51.h"
+#include "levels/logic/timed_switches/gs16.h"
 #include "levels/timed/timed_animation/gs35.h"
 #include "levels/timed/timed_animation/gs45.h"
 #include "levels/timed/turning/gs28.h"
@@ -77,11 +79,13 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS14Item>("GS14Item");
     // Level 15's panels are level 10's, under the level's own name.
     registry.add<GS15Btn>("GS15Btn");
+    registry.add<GS16>("GS16");
     registry.add<GS19Move>("GS19Move");
     registry.add<GS20>("GS20");
     registry.add<GS21>("GS21");
     // Level 23's dials are level 21's class under the level's own name.
     registry.add<GS23>("GS23");
+    registry.add<GS24Move>("GS24Move");
     registry.add<GS27>("GS27");
     registry.add<GS27Move>("GS27Move");
     registry.add<GS28>("GS28");

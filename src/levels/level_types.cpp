@@ -22,6 +22,9 @@
 #include "levels/logic/digit_equations/gs46.h"
 #include "levels/logic/digit_equations/gs47.h"
 #include "levels/logic/press_order/gs20.h"
+#include "levels/logic/press_order/gs29.h"
+#include "levels/logic/press_order/gs30.h"
+#include "levels/logic/press_order/gs38.h"
 #include "levels/logic/press_order/gs39.h"
 #include "levels/logic/press_order/gs43.h"
 #include "levels/logic/press_order/gs48.h"
@@ -75,6 +78,9 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS27>("GS27");
     registry.add<GS27Move>("GS27Move");
     registry.add<GS28>("GS28");
+    registry.add<GS29>("GS29");
+    registry.add<GS29Item>("GS29Item");
+    registry.add<GS30>("GS30");
     registry.add<GS31>("GS31");
     registry.add<GS32>("GS32");
     registry.add<GS32I>("GS32I");
@@ -87,6 +93,7 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS36Choi>("GS36Choi");
     registry.add<GS36Click>("GS36Click");
     registry.add<GS36Ruoi>("GS36Ruoi");
+    registry.add<GS38>("GS38");
     registry.add<GS39>("GS39");
     // Levels 41 and 42 turn their word dials with level 31's class, under their own names.
     registry.add<GS41>("GS41");

@@ -1,5 +1,6 @@
 #include "game_types.h"
 #include "levels/drag_physics/dragged_pieces/gs13.h"
+#include "levels/drag_physics/dragged_pieces/gs40.h"
 #include "levels/guided/gs1.h"
 #include "levels/guided/gs2.h"
 #include "levels/guided/gs3.h"
@@ -70,6 +71,7 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS35>("GS35");
     registry.add<GS35Fade>("GS35Fade");
     registry.add<GS39>("GS39");
+    registry.add<GS40Move>("GS40Move");
     // Levels 41 and 42 turn their word dials with level 31's class, under their own names.
     registry.add<GS41>("GS41");
     registry.add<GS42>("GS42");

@@ -1,4 +1,5 @@
 #include "game_types.h"
+#include "levels/toolkit/contact_to_win.h"
 #include "levels/toolkit/gs_destroy.h"
 #include "levels/toolkit/obj_pass.h"
 #include "levels/toolkit/press_to_win.h"
@@ -15,6 +16,8 @@ void registerToolkitTypes(Registry& registry) {
     registry.add<ObjPass>("ObjPass");
     // The press that wins, for templates whose answer is a piece of their own.
     registry.add<PressToWin>("PressToWin");
+    // The contact that wins, for templates whose answer is a body reaching a "win" body.
+    registry.add<ContactToWin>("ContactToWin");
 }
 
 } // namespace qv

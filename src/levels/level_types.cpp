@@ -2,6 +2,7 @@
 #include "levels/drag_physics/dragged_pieces/gs13.h"
 #include "levels/drag_physics/dragged_pieces/gs19.h"
 #include "levels/drag_physics/tap_sequences/gs14.h"
+#include "levels/drag_physics/tap_sequences/gs18.h"
 #include "levels/guided/gs1.h"
 #include "levels/guided/gs2.h"
 #include "levels/guided/gs3.h"
@@ -63,6 +64,7 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS14Item>("GS14Item");
     // Level 15's panels are level 10's, under the level's own name.
     registry.add<GS15Btn>("GS15Btn");
+    registry.add<GS18>("GS18");
     registry.add<GS19Move>("GS19Move");
     registry.add<GS20>("GS20");
     registry.add<GS21>("GS21");

@@ -1,6 +1,7 @@
 #include "game_types.h"
 #include "levels/drag_physics/dragged_pieces/gs13.h"
 #include "levels/drag_physics/dragged_pieces/gs19.h"
+#include "levels/drag_physics/dragged_pieces/gs27.h"
 #include "levels/drag_physics/tap_sequences/gs14.h"
 #include "levels/drag_physics/tap_sequences/gs18.h"
 #include "levels/guided/gs1.h"
@@ -23,6 +24,7 @@
 #include "levels/logic/press_order/gs39.h"
 #include "levels/logic/press_order/gs43.h"
 #include "levels/logic/press_order/gs48.h"
+#include "levels/logic/timed_switches/gs33.h"
 #include "levels/logic/toggle_grids/gs50.h"
 #include "levels/logic/toggle_grids/gs51.h"
 #include "levels/timed/timed_animation/gs35.h"
@@ -70,10 +72,14 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS21>("GS21");
     // Level 23's dials are level 21's class under the level's own name.
     registry.add<GS23>("GS23");
+    registry.add<GS27>("GS27");
+    registry.add<GS27Move>("GS27Move");
     registry.add<GS28>("GS28");
     registry.add<GS31>("GS31");
     registry.add<GS32>("GS32");
     registry.add<GS32I>("GS32I");
+    registry.add<GS33>("GS33");
+    registry.add<GS33Item>("GS33Item");
     registry.add<GS34>("GS34");
     registry.add<GS35>("GS35");
     registry.add<GS35Fade>("GS35Fade");

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace qv {
@@ -33,6 +34,8 @@ struct ComponentType {
     std::function<std::unique_ptr<Component>()> create;
     std::map<std::string, FieldSpec> fields;
     std::map<std::string, HandlerSpec> handlers;
+    /// The type overrides Component::onContact: its object's first contacts reach it.
+    bool hearsContacts = false;
     const HandlerSpec* handler(const std::string& n) const {
         auto it = handlers.find(n);
         return it == handlers.end() ? nullptr : &it->second;
@@ -97,6 +100,8 @@ public:
         auto& type = types_[name];
         type.name = name;
         type.create = [] { return std::unique_ptr<Component>(new T()); };
+        // &T::onContact names Component's own member unless T (or a base between) overrides it.
+        type.hearsContacts = !std::is_same_v<decltype(&T::onContact), void (Component::*)(const Contact&)>;
         TypeBuilder<T> builder(type);
         T::describe(builder);
         byCppType_[typeid(T).name()] = &type;

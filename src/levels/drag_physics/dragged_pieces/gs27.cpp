@@ -1,0 +1,57 @@
+#include "levels/drag_physics/dragged_pieces/gs27.h"
+#include "platform/engine/object.h"
+
+namespace qv {
+
+// --- GS27Move ------------------------------------------------------------------------------
+
+void GS27Move::describe(TypeBuilder<GS27Move>& t) {
+    t.handler("mTouchBegan", &GS27Move::mTouchBegan).handler("mTouchEnd", &GS27Move::mTouchEnd);
+}
+
+void GS27Move::mTouchBegan() {
+    if (!playing()) return;
+    grab(object());
+}
+
+void GS27Move::update(float) {
+    if (playing()) dragFree(object());
+}
+
+// --- GS27 ----------------------------------------------------------------------------------
+
+void GS27::describe(TypeBuilder<GS27>& t) {
+    t.field("mRT0", &GS27::mRT0).field("mRT1", &GS27::mRT1).field("arrRT", &GS27::arrRT);
+}
+
+void GS27::start() {
+    isActive = true;
+    if (!mRT0 || !mRT1) {
+        templateFault(*this, "mRT0 and mRT1 must both be set");
+        mBroken = true;
+    }
+}
+
+bool GS27::together() const {
+    const Object* a = mRT0.get();
+    const Object* b = mRT1.get();
+    if (!a || !b) return false;
+    Vec2 at = a->anchoredPosition();
+    if (Vec2::distance(at, b->anchoredPosition()) >= kMeet) return false;
+    for (const Handle<Object>& rt : arrRT) {
+        const Object* other = rt.get();
+        if (other && Vec2::distance(at, other->anchoredPosition()) < kKeepAway) return false;
+    }
+    return true;
+}
+
+void GS27::update(float) {
+    // Judged on the release itself, whatever the status, so a piece let go while a dialog
+    // is open is judged too; the flag keeps the win to one report.
+    if (mBroken || !isActive || !pointerReleased(world()) || !together()) return;
+    isActive = false;
+    mRT1->setAnchoredPosition(mRT0->anchoredPosition());
+    reportWin();
+}
+
+} // namespace qv

@@ -1,4 +1,5 @@
 #include "game_types.h"
+#include "levels/drag_physics/chasing_bodies/gs44.h"
 #include "levels/drag_physics/dragged_pieces/gs13.h"
 #include "levels/drag_physics/dragged_pieces/gs19.h"
 #include "levels/drag_physics/dragged_pieces/gs27.h"
@@ -21,6 +22,9 @@
 #include "levels/logic/digit_equations/gs46.h"
 #include "levels/logic/digit_equations/gs47.h"
 #include "levels/logic/press_order/gs20.h"
+#include "levels/logic/press_order/gs29.h"
+#include "levels/logic/press_order/gs30.h"
+#include "levels/logic/press_order/gs38.h"
 #include "levels/logic/press_order/gs39.h"
 #include "levels/logic/press_order/gs43.h"
 #include "levels/logic/press_order/gs48.h"
@@ -75,6 +79,9 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS27>("GS27");
     registry.add<GS27Move>("GS27Move");
     registry.add<GS28>("GS28");
+    registry.add<GS29>("GS29");
+    registry.add<GS29Item>("GS29Item");
+    registry.add<GS30>("GS30");
     registry.add<GS31>("GS31");
     registry.add<GS32>("GS32");
     registry.add<GS32I>("GS32I");
@@ -83,11 +90,14 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS34>("GS34");
     registry.add<GS35>("GS35");
     registry.add<GS35Fade>("GS35Fade");
+    registry.add<GS38>("GS38");
     registry.add<GS39>("GS39");
     // Levels 41 and 42 turn their word dials with level 31's class, under their own names.
     registry.add<GS41>("GS41");
     registry.add<GS42>("GS42");
     registry.add<GS43>("GS43");
+    registry.add<GS44>("GS44");
+    registry.add<GS44Bomb>("GS44Bomb");
     registry.add<GS45>("GS45");
     registry.add<GS45Image>("GS45Image");
     registry.add<GS46>("GS46");

@@ -18,6 +18,7 @@
 #include "levels/toolkit/press_to_win.h"
 #include "levels/toolkit/template_checks.h"
 #include "levels/toolkit/tutorial.h"
+#include "levels/toolkit/win_on_look.h"
 #include "platform/engine/registry.h"
 #include "platform/physics/body.h"
 #include "platform/ui/image.h"

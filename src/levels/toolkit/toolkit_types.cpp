@@ -3,6 +3,7 @@
 #include "levels/toolkit/gs_destroy.h"
 #include "levels/toolkit/obj_pass.h"
 #include "levels/toolkit/press_to_win.h"
+#include "levels/toolkit/win_on_look.h"
 #include "platform/engine/registry.h"
 
 namespace qv {
@@ -16,6 +17,8 @@ void registerToolkitTypes(Registry& registry) {
     registry.add<ObjPass>("ObjPass");
     // The press that wins, for templates whose answer is a piece of their own.
     registry.add<PressToWin>("PressToWin");
+    // The finished picture that wins, for templates whose script only moves a picture on.
+    registry.add<WinOnLook>("WinOnLook");
     // The contact that wins, for templates whose answer is a body reaching a "win" body.
     registry.add<ContactToWin>("ContactToWin");
 }

@@ -102,6 +102,7 @@ void ControlAudioS::describe(TypeBuilder<ControlAudioS>& t) {
     clipListField(t);
     t.handler("btnSound0", &ControlAudioS::btnSound0)
         .handler("btnSound1", &ControlAudioS::btnSound1)
+        .handler("btnSound2", &ControlAudioS::btnSound2)
         .handler("stopAudio", &ControlAudioS::stopAudio);
 }
 
@@ -118,6 +119,7 @@ void ControlAudioS::playClip(size_t index) {
 
 void ControlAudioS::btnSound0() { playClip(0); }
 void ControlAudioS::btnSound1() { playClip(1); }
+void ControlAudioS::btnSound2() { playClip(2); }
 
 void ControlAudioS::stopAudio() {
     if (AudioSource* s = audioSound.get()) s->stop();

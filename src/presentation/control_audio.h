@@ -55,6 +55,7 @@ public:
 
     void btnSound0();
     void btnSound1();
+    void btnSound2();
     void stopAudio();
 
 private:

@@ -13,6 +13,7 @@ void MapsSetting::describe(TypeBuilder<MapsSetting>& t) {
         .field("mImageSoundOff", &MapsSetting::mImageSoundOff)
         .field("mImgMusic", &MapsSetting::mImgMusic)
         .field("mImgSound", &MapsSetting::mImgSound)
+        .field("mObjNoAdsDone", &MapsSetting::mObjNoAdsDone)
         .handler("btnMusic", &MapsSetting::btnMusic)
         .handler("btnSound", &MapsSetting::btnSound)
         .handler("btnBack", &MapsSetting::btnBack)
@@ -46,7 +47,10 @@ void MapsSetting::btnSound() {
     drawSwitches(*this);
 }
 void MapsSetting::btnBack() { buttonSound(); }
-void MapsSetting::btnRemoveAds() { buttonSound(); }
+void MapsSetting::btnRemoveAds() {
+    removeAdverts(*this);
+    drawSwitches(*this);
+}
 
 void MapsSetting::btnSetting() {
     buttonSound();

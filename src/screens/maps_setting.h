@@ -1,7 +1,7 @@
 #pragma once
 // The map's settings panel: music and sound switches that work and show how they stand, as
-// in the in-level settings dialog, a remove-adverts control that only clicks, and a back
-// control. The panel itself is opened from the map's header.
+// in the in-level settings dialog, a remove-adverts control that removes them and shows a
+// tick once they are gone, and a back control. The panel itself is opened from the map's header.
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/object.h"
@@ -18,6 +18,8 @@ public:
     Sprite mImageSoundOn, mImageSoundOff;
     /// The switches' icons, drawn from the switches each time the panel opens and flips.
     Handle<Image> mImgMusic, mImgSound;
+    /// The tick on the remove-adverts control, shown once adverts are removed.
+    Handle<Object> mObjNoAdsDone;
 
     static void describe(TypeBuilder<MapsSetting>& t);
     void start() override;
@@ -27,6 +29,7 @@ public:
     /// Button sound (so switching sound on is silent), then the switch flips.
     void btnSound();
     void btnBack();
+    /// Removes the adverts for good; the tick shows it.
     void btnRemoveAds();
 
     /// Button sound, then shows the panel, or hides it when shown.

@@ -15,6 +15,7 @@ void MenuSetting::describe(TypeBuilder<MenuSetting>& t) {
         .field("mImageSoundOff", &MenuSetting::mImageSoundOff)
         .field("mImgMusic", &MenuSetting::mImgMusic)
         .field("mImgSound", &MenuSetting::mImgSound)
+        .field("mObjNoAdsDone", &MenuSetting::mObjNoAdsDone)
         .handler("btnExits", &MenuSetting::btnExits)
         .handler("btnCloseDialog", &MenuSetting::btnCloseDialog)
         .handler("btnMusic", &MenuSetting::btnMusic)
@@ -62,6 +63,9 @@ void MenuSetting::btnSound() {
     refresh();
 }
 
-void MenuSetting::btnRemoveAds() { buttonSound(); }
+void MenuSetting::btnRemoveAds() {
+    removeAdverts(*this);
+    refresh();
+}
 
 } // namespace qv

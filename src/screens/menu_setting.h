@@ -15,6 +15,8 @@ public:
     Sprite mImageMusicOn, mImageMusicOff;
     Sprite mImageSoundOn, mImageSoundOff;
     Handle<Image> mImgMusic, mImgSound;
+    /// The tick on the remove-adverts control, shown once adverts are removed.
+    Handle<Object> mObjNoAdsDone;
 
     static void describe(TypeBuilder<MenuSetting>& t);
     void start() override;

@@ -23,11 +23,22 @@ void onBackKey(Component& owner, std::function<bool()> handler);
 /// Whether a dialog's object is shown.
 bool shown(const Component* dialog);
 
-/// Draws a settings dialog's music and sound pictures from the two switches as they stand.
+/// The remove-adverts control of a settings dialog: from this press on no interstitial or
+/// banner is shown, in this run and every later one. The button sound plays first.
+void removeAdverts(Component& dialog);
+
+/// Whether the player has removed the adverts.
+bool advertsRemoved();
+
+/// Draws a settings dialog's music and sound pictures from the two switches as they stand,
+/// and the tick on its remove-adverts control (where it has one) once adverts are removed.
 template <class Dialog>
 void drawSwitches(Dialog& d) {
     if (Image* music = d.mImgMusic.get()) music->sprite = ControlAudio::inMusic == 1 ? d.mImageMusicOn : d.mImageMusicOff;
     if (Image* sound = d.mImgSound.get()) sound->sprite = ControlAudio::inSound == 1 ? d.mImageSoundOn : d.mImageSoundOff;
+    if constexpr (requires { d.mObjNoAdsDone; }) {
+        if (Object* done = d.mObjNoAdsDone.get()) done->setActive(advertsRemoved());
+    }
 }
 
 } // namespace qv

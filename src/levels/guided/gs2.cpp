@@ -15,19 +15,30 @@ constexpr float kCarGone = 0.3f;
 
 // --- GS2Car --------------------------------------------------------------------------------
 
-void GS2Car::describe(TypeBuilder<GS2Car>& t) { t.handler("btnGames", &GS2Car::btnGames); }
+void GS2Car::describe(TypeBuilder<GS2Car>& t) {
+    t.field("mObjBeep", &GS2Car::mObjBeep).field("mBeepTime", &GS2Car::mBeepTime);
+    t.handler("btnGames", &GS2Car::btnGames);
+}
 
 void GS2Car::start() {
     isActive = true;
     isMove = false;
     mSpeed = {2, 0};
     mRD = object().getComponent<Body>();
+    setShown(mObjBeep.get(), false);
 }
 
 void GS2Car::btnGames() {
     if (!playing()) return;
+    if (isBlocked) return honk();
     isMove = true;
     levelSound0();
+}
+
+void GS2Car::honk() {
+    levelSound2();
+    setShown(mObjBeep.get(), true);
+    mBeepLeft = mBeepTime;
 }
 
 void GS2Car::onContact(const Contact& contact) {
@@ -50,13 +61,15 @@ void GS2Car::onContact(const Contact& contact) {
     }
 }
 
-void GS2Car::update(float) {
+void GS2Car::update(float dt) {
     if (isMove && mRD) mRD->setVelocity(mSpeed);
+    if (mBeepLeft > 0 && (mBeepLeft -= dt) <= 0) setShown(mObjBeep.get(), false);
 }
 
 // --- GS2Move -------------------------------------------------------------------------------
 
 void GS2Move::describe(TypeBuilder<GS2Move>& t) {
+    t.field("mSpeed", &GS2Move::mSpeed);
     t.handler("mTouchBegan", &GS2Move::mTouchBegan).handler("mTouchEnd", &GS2Move::mTouchEnd);
 }
 
@@ -64,7 +77,6 @@ void GS2Move::start() {
     isTouch = false;
     mRT = &object();
     mRD2D = object().getComponent<Body>();
-    mSpeed = kChaseSpeed;
 }
 
 void GS2Move::mTouchBegan() {
@@ -94,7 +106,8 @@ void GS2::describe(TypeBuilder<GS2>& t) {
 void GS2::start() {
     mStep = -1;
     setShown(mObjHand.get(), false);
-    setReceptive(mObjCar.get(), false);
+    // The car takes presses from the start, but only honks until the stone is carried away.
+    setCarBlocked(true);
     setShown(mGHM.get(), false);
     scheduleFirstStep(*this, "sendStep0", 1.2f);
 }
@@ -108,7 +121,7 @@ void GS2::sendStep0() {
 void GS2::sendStep1() {
     if (!enterStep(mStep, 1)) return;
     setReceptive(mObjStone.get(), false);
-    setReceptive(mObjCar.get(), true);
+    setCarBlocked(false);
     mPosCar = worldOf(mObjCar.get());
     setShown(mGHM.get(), false);
     setShown(mObjHand.get(), true);
@@ -117,6 +130,11 @@ void GS2::sendStep1() {
 void GS2::sendStep2() {
     if (!enterStep(mStep, 2)) return;
     setShown(mObjHand.get(), false);
+}
+
+void GS2::setCarBlocked(bool blocked) {
+    if (!mObjCar) return;
+    if (auto* car = mObjCar->object().getComponent<GS2Car>()) car->isBlocked = blocked;
 }
 
 void GS2::update(float) {

@@ -2,7 +2,8 @@
 // Level 2, the car and the stone: the player lifts the stone off the road (it chases the
 // pointer while held and drops when let go), then presses the car, which drives right; its
 // first "win" or "lose" contact decides the level. A moving hand shows the lift, a still
-// hand the car.
+// hand the car. A press on the car while the stone still blocks the road honks the horn, so
+// the press is answered and the player looks back at the stone.
 #include "levels/toolkit/toolkit.h"
 
 namespace qv {
@@ -13,8 +14,14 @@ public:
     /// Still reacts to contacts; cleared by the first one that decides.
     bool isActive = true;
     bool isMove = false;
+    /// The road is not yet clear (the level's step 0): a press honks instead of driving.
+    bool isBlocked = false;
     /// Driving velocity, world units per second.
     Vec2 mSpeed{2, 0};
+    /// The "beep" bubble shown over the car while it honks.
+    Handle<Object> mObjBeep;
+    /// Seconds the bubble stays up after a honk, on the game clock.
+    float mBeepTime = 0.8f;
 
     static void describe(TypeBuilder<GS2Car>& t);
     void start() override;
@@ -25,13 +32,17 @@ public:
     void update(float dt) override;
 
 private:
+    void honk();
+
     Body* mRD = nullptr;
+    float mBeepLeft = 0;
 };
 
 /// The stone: chases the held pointer with the grab offset, floating, and drops from rest.
 class GS2Move : public Component, public Drag {
 public:
-    /// Chase speed, world units per second.
+    /// Chase speed, world units per second; the template may quicken it so that the stone
+    /// keeps up with a brisk finger.
     float mSpeed = kChaseSpeed;
     /// The last chase target, board units.
     Vec2 mPosEnd;
@@ -71,6 +82,9 @@ public:
     void sendStep2();
 
     void update(float dt) override;
+
+private:
+    void setCarBlocked(bool blocked);
 };
 
 } // namespace qv

@@ -96,10 +96,17 @@ void GS3::sendStep0() {
     // Fewer items than four means a copy failed at start-up, and the loader has said why.
     if (arrObj.size() < kItems || !needAtLeast(*this, "arrPosBegin", arrPosBegin, arrObj.size())) return;
     for (size_t i = 0; i < arrObj.size(); ++i) arrPosBegin[i] = worldOf(arrObj[i].get());
-    float x = arrPosBegin[3].x;
-    handMove2(mGHM.get(), {x, -1}, {x, 1});
+    strokeAlong(kItems - 1);
     // The items were made at start-up, after the hand: bring it back on top.
     if (GameHandMove* hand = mGHM.get()) hand->object().setAsLastSibling();
+}
+
+void GS3::strokeAlong(size_t i) {
+    if (i >= arrPosBegin.size()) return;
+    mHandItem = i;
+    float x = arrPosBegin[i].x;
+    handMove2(mGHM.get(), {x, -1}, {x, 1});
+    if (GameHandMove* hand = mGHM.get()) mHandY = hand->object().worldPosition().y;
 }
 
 void GS3::sendStep1() {
@@ -114,6 +121,13 @@ void GS3::update(float) {
             sendStep1();
             return;
         }
+    }
+    // The hand jumps back to the bottom of its stroke when a stroke is done: the next one
+    // goes along the item to the left (round to the last again).
+    if (GameHandMove* hand = mGHM.get()) {
+        float y = hand->object().worldPosition().y;
+        if (y < mHandY) strokeAlong((mHandItem + kItems - 1) % kItems);
+        else mHandY = y;
     }
 }
 

@@ -65,7 +65,14 @@ public:
     void onDestroy() override;
 
 private:
+    /// Starts the hand's upward stroke along item `i`.
+    void strokeAlong(size_t i);
+
     Object* mRT = nullptr;
+    /// The item the hand strokes now: it moves on to the next after every stroke, so the
+    /// demonstration shows that any item lifts and points at none in particular.
+    size_t mHandItem = kItems - 1;
+    float mHandY = 0;
 };
 
 } // namespace qv

@@ -52,4 +52,8 @@ void levelSound1() {
     if (ControlAudioS* audio = levelSounds(1)) audio->btnSound1();
 }
 
+void levelSound2() {
+    if (ControlAudioS* audio = levelSounds(2)) audio->btnSound2();
+}
+
 } // namespace qv

@@ -31,10 +31,11 @@ ContactOutcome contactOutcome(const std::string& tag);
 /// once-only flag as their level needs.
 ContactOutcome reportContact(const Contact& contact);
 
-/// Level sound 0 and level sound 1: the first and second clip of the level's own sound
+/// Level sounds 0, 1 and 2: the first, second and third clip of the level's own sound
 /// player (ControlAudioS); silent while sound is switched off. A level without a player
 /// plays nothing and the log says so.
 void levelSound0();
 void levelSound1();
+void levelSound2();
 
 } // namespace qv

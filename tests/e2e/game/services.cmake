@@ -27,6 +27,10 @@ e2e_test(game.adverts_pause_the_game 0 -- ${GAME} --script ${SERVICES}/adverts_p
 e2e_test(game.video_takes_the_back_key 0 -- ${GAME} --script ${SERVICES}/video_back_key.script)
 e2e_test(game.interstitial_removed 0 --seed ${SERVICE_SEEDS}/remove_ads
   -- ${GAME} --script ${SERVICES}/interstitial_removed.script)
+e2e_test(game.no_ads_from_map 0 --png @TMP@/no_ads.png -- ${GAME} --script ${SERVICES}/no_ads_from_map.script)
+e2e_test(game.no_ads_kept 0
+  --before "${GAME_BEFORE} --script ${SERVICES}/no_ads_from_map.script"
+  -- ${GAME} --script ${SERVICES}/no_ads_kept.script)
 e2e_test(game.interstitial_not_loaded 0
   -- ${GAME} --ad-delay 10 --script ${SERVICES}/interstitial_not_loaded.script)
 

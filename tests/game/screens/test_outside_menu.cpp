@@ -2,6 +2,7 @@
 #include "platform/app/back_key.h"
 #include "platform/store/preferences.h"
 #include "screens/menu_setting.h"
+#include "services/ads_manager.h"
 #include "test_outside_fixture.h"
 
 namespace qv::test {
@@ -81,14 +82,19 @@ TEST_F(MenuTest, ClosingSetsPlayAndHidesAndReopeningRefreshes) {
     EXPECT_EQ(icon("Music"), "ui/ic_music_off");
 }
 
-TEST_F(MenuTest, RemoveAdsOnlyClicksAndExitQuits) {
+TEST_F(MenuTest, RemoveAdsRemovesTheAdvertsForGoodAndExitQuits) {
     g.boot();
     g.go("Menu");
     openDialog();
     g.events.clear();
+    Object* done = g.find(std::string(kDialog) + "/Panel/RemoveAds/Done");
+    ASSERT_NE(done, nullptr);
+    EXPECT_FALSE(done->activeSelf());
     g.tap(std::string(kDialog) + "/Panel/RemoveAds");
     EXPECT_EQ(g.buttonSounds(), 1);
-    EXPECT_EQ(g.f.store().getInt("removeAds", 0), 0);
+    EXPECT_EQ(g.f.store().getInt("removeAds", 0), 1);
+    EXPECT_EQ(AdsManager::inRemoveAds, 1);
+    EXPECT_TRUE(done->activeSelf()) << "the tick shows it";
     EXPECT_TRUE(dialogShown());
     EXPECT_FALSE(g.world().quitRequested());
     g.tap(std::string(kDialog) + "/Panel/Exit");

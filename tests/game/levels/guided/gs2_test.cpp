@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kCarStart = "levels/gs2/car_start";
 constexpr const char* kCrash = "levels/gs2/crash";
+constexpr const char* kHorn = "levels/gs2/horn";
 
 struct GS2Level : ::testing::Test {
     LevelFixture lv{2};
@@ -61,11 +62,20 @@ TEST_F(GS2Level, TheCarWaitsUntilTheStoneIsCarriedAway) {
     EXPECT_EQ(level->mStep, -1);
     EXPECT_FALSE(lv.find("HandMove")->activeSelf());
     EXPECT_FALSE(lv.find("HandCar")->activeSelf());
+    Object* beep = lv.find("Beep");
+    EXPECT_FALSE(beep->activeSelf());
     Vec2 carAt = car->anchoredPosition();
+    // A press on the car while the road is blocked is answered: a honk and its bubble, which
+    // goes again after a moment; the car stays put.
     lv.tap("Car");
+    EXPECT_EQ(lv.count(kHorn), 1);
+    EXPECT_TRUE(beep->activeSelf());
+    lv.f.seconds(0.9f);
+    EXPECT_FALSE(beep->activeSelf());
     toStep0();
     lv.tap("Car");
     lv.f.frames(10);
+    EXPECT_EQ(lv.count(kHorn), 2);
     EXPECT_EQ(lv.count(kCarStart), 0);
     EXPECT_FALSE(carScript->isMove);
     EXPECT_NEAR(car->anchoredPosition().x, carAt.x, 0.5f);
@@ -74,11 +84,36 @@ TEST_F(GS2Level, TheCarWaitsUntilTheStoneIsCarriedAway) {
     Vec2 rest = lv.boardPointOf(*stone);
     carryStone({rest + Vec2{0, 200}});
     EXPECT_EQ(level->mStep, 0);
-    EXPECT_FALSE(receptive(car));
     lv.release(lv.boardPointOf(*stone));
     lv.f.frames(1);
     lv.tap("Car");
     EXPECT_EQ(lv.count(kCarStart), 0);
+    EXPECT_EQ(lv.count(kHorn), 3);
+}
+
+TEST_F(GS2Level, AStoneFlickedToTheShelfAndLetGoSoonAfterStaysThere) {
+    // A player's quick stroke as the hand shows it, up and over: a third of a second from the
+    // road to over the shelf, and the finger lifts a fifth of a second later. The stone must
+    // have kept up.
+    toStep0();
+    Vec2 from = lv.boardPointOf(*stone);
+    Vec2 overShelf = lv.boardPointOf(*lv.find("Spot")) + Vec2{0, 40};
+    lv.press(from);
+    lv.f.frames(1);
+    Vec2 at = from;
+    for (Vec2 to : {from + Vec2{0, 250}, overShelf}) {
+        for (int i = 1; i <= 10; ++i) {
+            lv.moveTo(at + (to - at) * (static_cast<float>(i) / 10.0f));
+            lv.f.frames(1);
+        }
+        at = to;
+    }
+    lv.f.seconds(0.2f);
+    lv.release(overShelf);
+    lv.f.seconds(1.0f);
+    Object* shelf = lv.find("Shelf");
+    EXPECT_GT(stone->anchoredPosition().y, shelf->anchoredPosition().y) << "it lies on the shelf";
+    EXPECT_LT(std::abs(stone->anchoredPosition().x - shelf->anchoredPosition().x), shelf->size().x / 2);
 }
 
 TEST_F(GS2Level, TheMovingHandLiftsTheStoneUpAndOverToTheLeft) {
@@ -94,6 +129,10 @@ TEST_F(GS2Level, TheMovingHandLiftsTheStoneUpAndOverToTheLeft) {
     Vec2 shelfAt = shelf->worldPosition();
     EXPECT_LT(std::abs(end.x - shelfAt.x), shelf->size().x / 200);
     EXPECT_GT(end.y, shelfAt.y);
+    // ...on the dashed place marked for the stone.
+    Vec2 spotAt = lv.find("Spot")->worldPosition();
+    EXPECT_NEAR(end.x, spotAt.x, 0.05f);
+    EXPECT_NEAR(end.y, spotAt.y, 0.2f);
 }
 
 TEST_F(GS2Level, TheHeldStoneChasesThePointerAndDropsFromRestWhenLetGo) {
@@ -104,16 +143,16 @@ TEST_F(GS2Level, TheHeldStoneChasesThePointerAndDropsFromRestWhenLetGo) {
     lv.moveTo(from + Vec2{60, 300});
     lv.f.frames(2);
     EXPECT_EQ(stoneBody->gravityScale(), 0.0f) << "it floats while held";
-    EXPECT_NEAR(stoneBody->velocity().length(), 5.0f, 1e-3f) << "the chase speed";
+    EXPECT_NEAR(stoneBody->velocity().length(), stoneScript->mSpeed, 1e-3f) << "the chase speed";
     EXPECT_GT(stoneBody->velocity().x, 0);
-    EXPECT_GT(stoneBody->velocity().y, 4.8f);
+    EXPECT_GT(stoneBody->velocity().y, 0.96f * stoneScript->mSpeed);
     lv.f.seconds(0.8f);
     EXPECT_NEAR(stoneScript->mPosEnd.y, from.y + 300, 0.5f);
     EXPECT_NEAR(stone->anchoredPosition().y, stoneScript->mPosEnd.y, 41) << "it stops short of the target";
     EXPECT_EQ(level->mStep, 1) << "carried more than 2.5 world units";
     EXPECT_FALSE(lv.find("HandMove")->activeSelf());
     EXPECT_TRUE(lv.find("HandCar")->activeSelf());
-    EXPECT_TRUE(receptive(car));
+    EXPECT_FALSE(carScript->isBlocked);
     EXPECT_FALSE(receptive(stone));
 
     // The hold goes on past step 1: it still follows.

@@ -179,7 +179,7 @@ TEST(GS3Items, ItemsFreezeWhileTheStatusIsNotPlay) {
     EXPECT_LT(t.item(3)->anchoredPosition().y, lifted.y) << "it falls again once play resumes";
 }
 
-TEST(GS3Tutorial, TheHandStrokesUpTheFourthItemUntilAnyItemMovesMoreThanOneWorldUnit) {
+TEST(GS3Tutorial, TheHandStrokesUpEachItemInTurnUntilAnyItemMovesMoreThanOneWorldUnit) {
     for (int i = 0; i < 4; ++i) {
         GS3Level t;
         Object* hand = t.lv.find("Hand");
@@ -194,6 +194,18 @@ TEST(GS3Tutorial, TheHandStrokesUpTheFourthItemUntilAnyItemMovesMoreThanOneWorld
         EXPECT_EQ(move->mP0, (Vec2{x3, -1}) + move->mPosOffset);
         EXPECT_EQ(move->mP1, (Vec2{x3, 1}) + move->mPosOffset);
         EXPECT_EQ(hand->parent()->children().back().get(), hand) << "the hand is drawn last";
+
+        // Stroke after stroke the hand moves on along the row, right to left and round
+        // again, so it singles out no item: every item is shown to lift.
+        std::vector<float> strokes{move->mP0.x};
+        for (int frame = 0; frame < 8 * 60 && strokes.size() < 5; ++frame) {
+            t.lv.f.frames(1);
+            if (move->mP0.x != strokes.back()) strokes.push_back(move->mP0.x);
+        }
+        ASSERT_EQ(strokes.size(), 5u) << "a stroke every two seconds or less";
+        for (int k = 0; k < 5; ++k)
+            EXPECT_FLOAT_EQ(strokes[k], t.item((3 - k + 4) % 4)->worldPosition().x + move->mPosOffset.x) << "stroke " << k;
+        EXPECT_EQ(t.level->mStep, 0) << "the hand's own strokes move no item";
 
         // 90 board units is 0.9 world units: not yet.
         t.holdAndMove(i, {0, 90});

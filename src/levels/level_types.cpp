@@ -32,6 +32,7 @@
 #include "levels/logic/timed_switches/gs33.h"
 #include "levels/logic/toggle_grids/gs50.h"
 #include "levels/logic/toggle_grids/gs51.h"
+#include "levels/logic/timed_switches/gs16.h"
 #include "levels/timed/timed_animation/gs35.h"
 #include "levels/timed/timed_animation/gs45.h"
 #include "levels/timed/turning/gs28.h"
@@ -71,6 +72,7 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS14Item>("GS14Item");
     // Level 15's panels are level 10's, under the level's own name.
     registry.add<GS15Btn>("GS15Btn");
+    registry.add<GS16>("GS16");
     registry.add<GS18>("GS18");
     registry.add<GS19Move>("GS19Move");
     registry.add<GS20>("GS20");

@@ -5,6 +5,10 @@
 #include "levels/drag_physics/dragged_pieces/gs24.h"
 #include "levels/drag_physics/dragged_pieces/gs27.h"
 #include "levels/drag_physics/tap_sequences/gs14.h"
+#include "levels/drag_physics/moving_bodies/gs11.h"
+#include "levels/drag_physics/moving_bodies/gs12.h"
+#include "levels/drag_physics/moving_bodies/gs6.h"
+#include "levels/drag_physics/moving_bodies/gs62.h"
 #include "levels/drag_physics/tap_sequences/gs18.h"
 #include "levels/guided/gs1.h"
 #include "levels/guided/gs2.h"
@@ -62,10 +66,14 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS4>("GS4");
     registry.add<GS4Cloud>("GS4Cloud");
     registry.add<GS5>("GS5");
+    registry.add<GS6>("GS6");
     registry.add<GS8>("GS8");
     registry.add<GS9>("GS9");
     registry.add<GS10>("GS10");
     registry.add<GS10Btn>("GS10Btn");
+    registry.add<GS11>("GS11");
+    registry.add<GS12>("GS12");
+    registry.add<GS12Obj>("GS12Obj");
     registry.add<GS13>("GS13");
     registry.add<GS14>("GS14");
     registry.add<GS14Bomb>("GS14Bomb");
@@ -118,6 +126,8 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS57>("GS57");
     registry.add<GS60>("GS60");
     registry.add<GS61>("GS61");
+    registry.add<GS62Car>("GS62Car");
+    registry.add<GS62Fall>("GS62Fall");
 }
 
 } // namespace qv

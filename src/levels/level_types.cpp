@@ -5,6 +5,7 @@
 #include "levels/drag_physics/dragged_pieces/gs19.h"
 #include "levels/drag_physics/dragged_pieces/gs24.h"
 #include "levels/drag_physics/dragged_pieces/gs27.h"
+#include "levels/drag_physics/dragged_pieces/gs40.h"
 #include "levels/drag_physics/moving_bodies/gs11.h"
 #include "levels/drag_physics/moving_bodies/gs12.h"
 #include "levels/drag_physics/moving_bodies/gs6.h"
@@ -109,6 +110,7 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS36Ruoi>("GS36Ruoi");
     registry.add<GS38>("GS38");
     registry.add<GS39>("GS39");
+    registry.add<GS40Move>("GS40Move");
     // Levels 41 and 42 turn their word dials with level 31's class, under their own names.
     registry.add<GS41>("GS41");
     registry.add<GS42>("GS42");

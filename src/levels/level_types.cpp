@@ -11,6 +11,7 @@
 #include "levels/drag_physics/moving_bodies/gs6.h"
 #include "levels/drag_physics/moving_bodies/gs62.h"
 #include "levels/drag_physics/tap_sequences/gs14.h"
+#include "levels/drag_physics/tap_sequences/gs18.h"
 #include "levels/guided/gs1.h"
 #include "levels/guided/gs2.h"
 #include "levels/guided/gs3.h"
@@ -83,6 +84,7 @@ void registerLevelTypes(Registry& registry) {
     // Level 15's panels are level 10's, under the level's own name.
     registry.add<GS15Btn>("GS15Btn");
     registry.add<GS16>("GS16");
+    registry.add<GS18>("GS18");
     registry.add<GS19Move>("GS19Move");
     registry.add<GS20>("GS20");
     registry.add<GS21>("GS21");

@@ -6,6 +6,10 @@
 #include "levels/drag_physics/dragged_pieces/gs25.h"
 #include "levels/drag_physics/dragged_pieces/gs27.h"
 #include "levels/drag_physics/tap_sequences/gs14.h"
+#include "levels/drag_physics/moving_bodies/gs11.h"
+#include "levels/drag_physics/moving_bodies/gs12.h"
+#include "levels/drag_physics/moving_bodies/gs6.h"
+#include "levels/drag_physics/moving_bodies/gs62.h"
 #include "levels/guided/gs1.h"
 #include "levels/guided/gs2.h"
 #include "levels/guided/gs3.h"
@@ -32,6 +36,7 @@
 #include "levels/logic/timed_switches/gs33.h"
 #include "levels/logic/toggle_grids/gs50.h"
 #include "levels/logic/toggle_grids/gs51.h"
+#include "levels/logic/timed_switches/gs16.h"
 #include "levels/timed/timed_animation/gs35.h"
 #include "levels/timed/timed_animation/gs45.h"
 #include "levels/timed/turning/gs28.h"
@@ -61,16 +66,21 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS4>("GS4");
     registry.add<GS4Cloud>("GS4Cloud");
     registry.add<GS5>("GS5");
+    registry.add<GS6>("GS6");
     registry.add<GS8>("GS8");
     registry.add<GS9>("GS9");
     registry.add<GS10>("GS10");
     registry.add<GS10Btn>("GS10Btn");
+    registry.add<GS11>("GS11");
+    registry.add<GS12>("GS12");
+    registry.add<GS12Obj>("GS12Obj");
     registry.add<GS13>("GS13");
     registry.add<GS14>("GS14");
     registry.add<GS14Bomb>("GS14Bomb");
     registry.add<GS14Item>("GS14Item");
     // Level 15's panels are level 10's, under the level's own name.
     registry.add<GS15Btn>("GS15Btn");
+    registry.add<GS16>("GS16");
     registry.add<GS19Move>("GS19Move");
     registry.add<GS20>("GS20");
     registry.add<GS21>("GS21");
@@ -116,6 +126,8 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS57>("GS57");
     registry.add<GS60>("GS60");
     registry.add<GS61>("GS61");
+    registry.add<GS62Car>("GS62Car");
+    registry.add<GS62Fall>("GS62Fall");
 }
 
 } // namespace qv

@@ -1,15 +1,17 @@
 #include "game_types.h"
+#include "levels/drag_physics/chasing_bodies/gs36.h"
 #include "levels/drag_physics/chasing_bodies/gs44.h"
 #include "levels/drag_physics/dragged_pieces/gs13.h"
 #include "levels/drag_physics/dragged_pieces/gs19.h"
 #include "levels/drag_physics/dragged_pieces/gs24.h"
 #include "levels/drag_physics/dragged_pieces/gs25.h"
 #include "levels/drag_physics/dragged_pieces/gs27.h"
-#include "levels/drag_physics/tap_sequences/gs14.h"
+#include "levels/drag_physics/dragged_pieces/gs40.h"
 #include "levels/drag_physics/moving_bodies/gs11.h"
 #include "levels/drag_physics/moving_bodies/gs12.h"
 #include "levels/drag_physics/moving_bodies/gs6.h"
 #include "levels/drag_physics/moving_bodies/gs62.h"
+#include "levels/drag_physics/tap_sequences/gs14.h"
 #include "levels/guided/gs1.h"
 #include "levels/guided/gs2.h"
 #include "levels/guided/gs3.h"
@@ -102,8 +104,13 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS34>("GS34");
     registry.add<GS35>("GS35");
     registry.add<GS35Fade>("GS35Fade");
+    // Level 36's broom and level 44's bombs are the toolkit's chasing body, under their own names.
+    registry.add<GS36Choi>("GS36Choi");
+    registry.add<GS36Click>("GS36Click");
+    registry.add<GS36Ruoi>("GS36Ruoi");
     registry.add<GS38>("GS38");
     registry.add<GS39>("GS39");
+    registry.add<GS40Move>("GS40Move");
     // Levels 41 and 42 turn their word dials with level 31's class, under their own names.
     registry.add<GS41>("GS41");
     registry.add<GS42>("GS42");

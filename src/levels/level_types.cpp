@@ -4,6 +4,7 @@
 #include "levels/drag_physics/dragged_pieces/gs13.h"
 #include "levels/drag_physics/dragged_pieces/gs19.h"
 #include "levels/drag_physics/dragged_pieces/gs24.h"
+#include "levels/drag_physics/dragged_pieces/gs25.h"
 #include "levels/drag_physics/dragged_pieces/gs27.h"
 #include "levels/drag_physics/dragged_pieces/gs40.h"
 #include "levels/drag_physics/moving_bodies/gs11.h"
@@ -91,6 +92,7 @@ void registerLevelTypes(Registry& registry) {
     // Level 23's dials are level 21's class under the level's own name.
     registry.add<GS23>("GS23");
     registry.add<GS24Move>("GS24Move");
+    registry.add<GS25Move>("GS25Move");
     registry.add<GS27>("GS27");
     registry.add<GS27Move>("GS27Move");
     registry.add<GS28>("GS28");

@@ -1,6 +1,7 @@
 #include "game_types.h"
 #include "levels/drag_physics/chasing_bodies/gs36.h"
 #include "levels/drag_physics/chasing_bodies/gs44.h"
+#include "levels/drag_physics/chasing_bodies/gs58.h"
 #include "levels/drag_physics/dragged_pieces/gs13.h"
 #include "levels/drag_physics/dragged_pieces/gs19.h"
 #include "levels/drag_physics/dragged_pieces/gs24.h"
@@ -127,6 +128,10 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS54>("GS54");
     registry.add<GS54Item>("GS54Item");
     registry.add<GS57>("GS57");
+    registry.add<GS58>("GS58");
+    registry.add<GS58Des>("GS58Des");
+    registry.add<GS58Explo>("GS58Explo");
+    registry.add<GS58Kim>("GS58Kim");
     registry.add<GS60>("GS60");
     registry.add<GS61>("GS61");
     registry.add<GS62Car>("GS62Car");

@@ -35,6 +35,7 @@
 #include "levels/logic/press_order/gs39.h"
 #include "levels/logic/press_order/gs43.h"
 #include "levels/logic/press_order/gs48.h"
+#include "levels/logic/sliding_tiles/gs52.h"
 #include "levels/logic/timed_switches/gs33.h"
 #include "levels/logic/toggle_grids/gs50.h"
 #include "levels/logic/toggle_grids/gs51.h"
@@ -127,6 +128,7 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS49II>("GS49II");
     registry.add<GS50>("GS50");
     registry.add<GS51>("GS51");
+    registry.add<GS52>("GS52");
     registry.add<GS53>("GS53");
     registry.add<GS54>("GS54");
     registry.add<GS54Item>("GS54Item");

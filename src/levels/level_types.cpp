@@ -4,6 +4,7 @@
 #include "levels/drag_physics/dragged_pieces/gs13.h"
 #include "levels/drag_physics/dragged_pieces/gs19.h"
 #include "levels/drag_physics/dragged_pieces/gs24.h"
+#include "levels/drag_physics/dragged_pieces/gs25.h"
 #include "levels/drag_physics/dragged_pieces/gs27.h"
 #include "levels/drag_physics/dragged_pieces/gs40.h"
 #include "levels/drag_physics/moving_bodies/gs11.h"
@@ -37,6 +38,7 @@
 #include "levels/logic/press_order/gs48.h"
 #include "levels/logic/sliding_tiles/gs52.h"
 #include "levels/logic/timed_switches/gs33.h"
+#include "levels/logic/timed_switches/gs55.h"
 #include "levels/logic/toggle_grids/gs50.h"
 #include "levels/logic/toggle_grids/gs51.h"
 #include "levels/logic/timed_switches/gs16.h"
@@ -91,6 +93,7 @@ void registerLevelTypes(Registry& registry) {
     // Level 23's dials are level 21's class under the level's own name.
     registry.add<GS23>("GS23");
     registry.add<GS24Move>("GS24Move");
+    registry.add<GS25Move>("GS25Move");
     registry.add<GS27>("GS27");
     registry.add<GS27Move>("GS27Move");
     registry.add<GS28>("GS28");
@@ -132,6 +135,7 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS53>("GS53");
     registry.add<GS54>("GS54");
     registry.add<GS54Item>("GS54Item");
+    registry.add<GS55>("GS55");
     registry.add<GS57>("GS57");
     registry.add<GS60>("GS60");
     registry.add<GS61>("GS61");

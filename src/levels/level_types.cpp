@@ -4,6 +4,7 @@
 #include "levels/drag_physics/dragged_pieces/gs13.h"
 #include "levels/drag_physics/dragged_pieces/gs19.h"
 #include "levels/drag_physics/dragged_pieces/gs24.h"
+#include "levels/drag_physics/dragged_pieces/gs25.h"
 #include "levels/drag_physics/dragged_pieces/gs27.h"
 #include "levels/drag_physics/dragged_pieces/gs40.h"
 #include "levels/drag_physics/dragged_pieces/gs56.h"
@@ -12,6 +13,7 @@
 #include "levels/drag_physics/moving_bodies/gs6.h"
 #include "levels/drag_physics/moving_bodies/gs62.h"
 #include "levels/drag_physics/tap_sequences/gs14.h"
+#include "levels/drag_physics/tap_sequences/gs18.h"
 #include "levels/guided/gs1.h"
 #include "levels/guided/gs2.h"
 #include "levels/guided/gs3.h"
@@ -36,6 +38,7 @@
 #include "levels/logic/press_order/gs43.h"
 #include "levels/logic/press_order/gs48.h"
 #include "levels/logic/timed_switches/gs33.h"
+#include "levels/logic/timed_switches/gs55.h"
 #include "levels/logic/toggle_grids/gs50.h"
 #include "levels/logic/toggle_grids/gs51.h"
 #include "levels/logic/timed_switches/gs16.h"
@@ -83,12 +86,14 @@ void registerLevelTypes(Registry& registry) {
     // Level 15's panels are level 10's, under the level's own name.
     registry.add<GS15Btn>("GS15Btn");
     registry.add<GS16>("GS16");
+    registry.add<GS18>("GS18");
     registry.add<GS19Move>("GS19Move");
     registry.add<GS20>("GS20");
     registry.add<GS21>("GS21");
     // Level 23's dials are level 21's class under the level's own name.
     registry.add<GS23>("GS23");
     registry.add<GS24Move>("GS24Move");
+    registry.add<GS25Move>("GS25Move");
     registry.add<GS27>("GS27");
     registry.add<GS27Move>("GS27Move");
     registry.add<GS28>("GS28");
@@ -129,6 +134,7 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS53>("GS53");
     registry.add<GS54>("GS54");
     registry.add<GS54Item>("GS54Item");
+    registry.add<GS55>("GS55");
     registry.add<GS56>("GS56");
     registry.add<GS56Ball>("GS56Ball");
     registry.add<GS57>("GS57");

@@ -7,6 +7,7 @@
 #include "levels/drag_physics/dragged_pieces/gs25.h"
 #include "levels/drag_physics/dragged_pieces/gs27.h"
 #include "levels/drag_physics/dragged_pieces/gs40.h"
+#include "levels/drag_physics/dragged_pieces/gs56.h"
 #include "levels/drag_physics/moving_bodies/gs11.h"
 #include "levels/drag_physics/moving_bodies/gs12.h"
 #include "levels/drag_physics/moving_bodies/gs6.h"
@@ -136,6 +137,8 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS54>("GS54");
     registry.add<GS54Item>("GS54Item");
     registry.add<GS55>("GS55");
+    registry.add<GS56>("GS56");
+    registry.add<GS56Ball>("GS56Ball");
     registry.add<GS57>("GS57");
     registry.add<GS60>("GS60");
     registry.add<GS61>("GS61");

@@ -1,6 +1,7 @@
 #include "game_types.h"
 #include "levels/drag_physics/chasing_bodies/gs36.h"
 #include "levels/drag_physics/chasing_bodies/gs44.h"
+#include "levels/drag_physics/chasing_bodies/gs58.h"
 #include "levels/drag_physics/dragged_pieces/gs13.h"
 #include "levels/drag_physics/dragged_pieces/gs19.h"
 #include "levels/drag_physics/dragged_pieces/gs24.h"
@@ -37,6 +38,7 @@
 #include "levels/logic/press_order/gs39.h"
 #include "levels/logic/press_order/gs43.h"
 #include "levels/logic/press_order/gs48.h"
+#include "levels/logic/sliding_tiles/gs52.h"
 #include "levels/logic/timed_switches/gs33.h"
 #include "levels/logic/timed_switches/gs55.h"
 #include "levels/logic/toggle_grids/gs50.h"
@@ -131,6 +133,7 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS49II>("GS49II");
     registry.add<GS50>("GS50");
     registry.add<GS51>("GS51");
+    registry.add<GS52>("GS52");
     registry.add<GS53>("GS53");
     registry.add<GS54>("GS54");
     registry.add<GS54Item>("GS54Item");
@@ -138,6 +141,10 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS56>("GS56");
     registry.add<GS56Ball>("GS56Ball");
     registry.add<GS57>("GS57");
+    registry.add<GS58>("GS58");
+    registry.add<GS58Des>("GS58Des");
+    registry.add<GS58Explo>("GS58Explo");
+    registry.add<GS58Kim>("GS58Kim");
     registry.add<GS60>("GS60");
     registry.add<GS61>("GS61");
     registry.add<GS62Car>("GS62Car");

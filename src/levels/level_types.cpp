@@ -1,6 +1,7 @@
 #include "game_types.h"
 #include "levels/drag_physics/chasing_bodies/gs36.h"
 #include "levels/drag_physics/chasing_bodies/gs44.h"
+#include "levels/drag_physics/chasing_bodies/gs58.h"
 #include "levels/drag_physics/dragged_pieces/gs13.h"
 #include "levels/drag_physics/dragged_pieces/gs19.h"
 #include "levels/drag_physics/dragged_pieces/gs24.h"
@@ -142,6 +143,10 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS56>("GS56");
     registry.add<GS56Ball>("GS56Ball");
     registry.add<GS57>("GS57");
+    registry.add<GS58>("GS58");
+    registry.add<GS58Des>("GS58Des");
+    registry.add<GS58Explo>("GS58Explo");
+    registry.add<GS58Kim>("GS58Kim");
     registry.add<GS60>("GS60");
     registry.add<GS61>("GS61");
     registry.add<GS62Car>("GS62Car");

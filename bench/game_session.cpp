@@ -7,6 +7,7 @@
 #include "platform/store/preferences.h"
 #include "screens/maps_btn.h"
 #include <malloc.h>
+#include <thread>
 #include <sys/resource.h>
 #include <algorithm>
 #include <chrono>
@@ -91,7 +92,13 @@ LevelLoad GameSession::pressLevel(int level) {
     const Vec2 at = rt_->viewport().canvasToScreen(button->canvasPoint(centre));
     playing_ = false;
     rt_->pointer().press(at);
-    idle(kTapFrames);
+    // The finger stays down for a tenth of a second of real time, as on a phone at 60 Hz:
+    // what the game does ahead while it is held runs in that time, not in frames run flat out.
+    for (int i = 0; i < kTapFrames; ++i) {
+        auto start = Clock::now();
+        frame();
+        std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+    }
     rt_->pointer().release(at);
     auto t0 = Clock::now();
     // The frame that turns the status to play draws the level with its question.

@@ -34,4 +34,16 @@ struct Countdown {
     int shown() const { return static_cast<int>(std::ceil(left)); }
 };
 
+/// A repeating timer kept as a plain number of seconds (a level's own field): subtracts `dt`
+/// from `timer` and, when it is now below 0, sets it to `restart` and returns true, once per
+/// frame however long the frame was. A timer at 0 fires in the first frame that runs.
+///
+///   if (countDown(mTimeUpdate, dt, 3)) releaseNext();
+inline bool countDown(float& timer, float dt, float restart) {
+    timer -= dt;
+    if (!(timer < 0)) return false;
+    timer = restart;
+    return true;
+}
+
 } // namespace qv

@@ -2,8 +2,10 @@
 // Everything a level script needs from the toolkit, in one include (see docs/levels.md):
 // the conventions, and the platform and presentation types level classes hold.
 #include "levels/toolkit/board_pointer.h"
+#include "levels/toolkit/board_press.h"
 #include "levels/toolkit/chase.h"
 #include "levels/toolkit/contact_to_win.h"
+#include "levels/toolkit/countdown.h"
 #include "levels/toolkit/dials.h"
 #include "levels/toolkit/digit_cells.h"
 #include "levels/toolkit/drag.h"

@@ -114,6 +114,7 @@ bool PreferencesStore::hasKey(const std::string& key) const { return values_.cou
 
 void PreferencesStore::load() {
     values_.clear();
+    onDisk_.reset();
     blocked_ = false;
     std::string text, why;
     switch (readWhole(path_, text, why)) {
@@ -125,7 +126,10 @@ void PreferencesStore::load() {
     std::vector<std::string> dropped;
     if (!parseValues(text, parsed, dropped, why)) { setAsideBroken(why); return; }
     values_ = std::move(parsed);
-    if (dropped.empty()) return;
+    if (dropped.empty()) {
+        onDisk_ = values_;
+        return;
+    }
     // One bad value costs only itself: the rest of the progress stays. The original is kept
     // aside for whoever wants to look, and what was kept is written back at once, so the
     // next start reads it even if this run ends before its first save.
@@ -169,6 +173,7 @@ bool PreferencesStore::save() {
         return false;
     };
     if (blocked_) return fail("the unreadable file there could not be set aside");
+    if (onDisk_ == values_) return true;
     std::string text;
     try {
         text = json(values_).dump(2) + "\n";
@@ -176,7 +181,11 @@ bool PreferencesStore::save() {
         return fail(e.what());
     }
     std::string why;
-    if (!writeFileDurably(path_, text, why)) return fail(why);
+    if (!writeFileDurably(path_, text, why)) {
+        onDisk_.reset();
+        return fail(why);
+    }
+    onDisk_ = values_;
     reportFailedSaves("saving works again");
     if (trace_) trace_->emit("store_saved", {{"keys", values_.size()}});
     if (afterSave) afterSave();

@@ -7,6 +7,7 @@
 // from defaults, saying so in the log.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -32,11 +33,13 @@ public:
     /// Number of keys held.
     size_t size() const { return values_.size(); }
 
-    /// Writes every key to the file atomically and durably. Returns false when anything fails
+    /// Writes every key to the file atomically and durably; when the file already holds
+    /// exactly these values (as read or last written) nothing is written and it returns true.
+    /// Returns false when anything fails
     /// (the file on disk then keeps its previous state); never throws. The first failure is
     /// logged, later ones are counted and the count logged once saving works again or the
     /// store closes.
-    /// A successful save emits "store_saved" {"keys": n} on the trace.
+    /// A save that writes emits "store_saved" {"keys": n} on the trace.
     bool save();
     /// Replaces what is held with the file's content. A missing file is a fresh start; an
     /// unreadable one (not a regular file, not JSON, not an object, a read error) is set
@@ -58,6 +61,8 @@ private:
     std::string path_;
     Trace* trace_;
     std::map<std::string, int> values_;
+    // What the file holds, as read or last written; empty when that is not known.
+    std::optional<std::map<std::string, int>> onDisk_;
     std::string setAside_;
     // Set when an unreadable file could not be moved away: saving would destroy it.
     bool blocked_ = false;

@@ -14,8 +14,10 @@ e2e_test(game.hint_bought 0 --seed ${SERVICE_SEEDS}/coin45 --png @TMP@/hint_scen
   -- ${GAME} --script ${SERVICES}/hint_bought.script)
 e2e_test(game.hint_bought_early 0 --seed ${SERVICE_SEEDS}/coin45
   -- ${GAME} --script ${SERVICES}/hint_bought_early.script)
+# Its content folder puts a hint picture that does not load in place of level 6's, so the
+# level stands for one with no hint whatever the real levels have.
 e2e_test(game.hint_unavailable 0 --seed ${SERVICE_SEEDS}/coin45
-  -- ${GAME} --script ${SERVICES}/hint_unavailable.script)
+  -- ${GAME} --content ${SERVICES}/hintless --script ${SERVICES}/hint_unavailable.script)
 e2e_test(game.hint_video 0 -- ${GAME} --script ${SERVICES}/hint_video.script)
 e2e_test(game.ad_notice 0 --png @TMP@/ad_notice.png -- ${GAME} --ad-fill 0 --script ${SERVICES}/ad_notice.script)
 

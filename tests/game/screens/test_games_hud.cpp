@@ -9,6 +9,8 @@
 #include <SDL_ttf.h>
 #include <climits>
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <fstream>
 
 namespace qv::test {
 namespace {
@@ -228,7 +230,14 @@ TEST(GamesHud, MessageDialogStandsOverAnyDialogAndLeavesTheClockAlone) {
 TEST(GamesHud, LevelThatCannotBeShownOffersTheWayBackToTheMap) {
     LogCapture log;
     GamesFixture g;
-    g.data().mLv = 40;  // no template for it
+    // A level not built yet has no template; which ones those are changes as levels land.
+    std::ifstream rows(std::filesystem::path(QV_PROJECT) / "content" / "levels.json");
+    const nlohmann::json doc = nlohmann::json::parse(rows);
+    int unbuilt = 0;
+    for (const auto& r : doc.at("levels"))
+        if (!r.at("built").get<bool>()) { unbuilt = r.at("level").get<int>(); break; }
+    if (unbuilt == 0) GTEST_SKIP() << "every level is built";
+    g.data().mLv = unbuilt;
     g.scenes().sendScene("Games");
     g.f.seconds(1);
     ASSERT_EQ(g.world().sceneName(), "Games");

@@ -84,19 +84,42 @@ TEST_F(StoreTest, AKeyThatIsNotUtf8IsRefusedWithALogLine) {
     EXPECT_TRUE(s.save()) << "one refused key must not block later saves";
 }
 
-TEST_F(StoreTest, EachSaveIsTraced) {
+TEST_F(StoreTest, EachSaveThatWritesIsTracedAndASaveOfWhatTheFileHoldsWritesNothing) {
     Clock clock;
     Trace trace(clock);
     std::vector<json> events;
     trace.listener = [&](const json& e) { events.push_back(e); };
+    // Every write renames a new file over the old one, so the inode tells a write apart.
+    auto inode = [&]() -> ino_t {
+        struct stat st {};
+        return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
     PreferencesStore s(file, &trace);
+    ASSERT_TRUE(s.save()) << "a first run writes the file, even empty";
+    EXPECT_NE(inode(), 0u);
     s.setInt("a", 1);
     s.setInt("b", 2);
     ASSERT_TRUE(s.save());
+    ino_t written = inode();
     ASSERT_TRUE(s.save());
+    s.setInt("a", 1);  // the same value again changes nothing
+    ASSERT_TRUE(s.save());
+    EXPECT_EQ(inode(), written) << "a save with nothing changed must not replace the file";
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0]["event"], "store_saved");
-    EXPECT_EQ(events[0]["keys"], 2);
+    EXPECT_EQ(events[1]["event"], "store_saved");
+    EXPECT_EQ(events[1]["keys"], 2);
+
+    // A store that has just read the file has nothing to write either...
+    PreferencesStore again(file, &trace);
+    ASSERT_TRUE(again.save());
+    EXPECT_EQ(inode(), written);
+    EXPECT_EQ(events.size(), 2u);
+    // ...until a value changes.
+    again.setInt("b", 3);
+    ASSERT_TRUE(again.save());
+    EXPECT_NE(inode(), written);
+    EXPECT_EQ(events.size(), 3u);
+    EXPECT_EQ(PreferencesStore(file).getInt("b", 0), 3);
 }
 
 struct BrokenFile {
@@ -228,8 +251,9 @@ TEST_F(StoreTest, RepeatedSaveFailuresAreLoggedOnceAndThenCounted) {
         ASSERT_EQ(log.lines.size(), 2u);
         EXPECT_NE(log.lines[1].find("after 77 failed saves"), std::string::npos) << log.lines[1];
         fs::create_directory(file + ".tmp");
+        s.setInt("a", 100);
         EXPECT_FALSE(s.save());
-        EXPECT_FALSE(s.save());
+        EXPECT_FALSE(s.save()) << "the value is still not on disk";
         EXPECT_EQ(log.lines.size(), 3u) << "a new run of failures is told again";
     }
     ASSERT_EQ(log.lines.size(), 4u);

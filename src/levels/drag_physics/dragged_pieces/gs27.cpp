@@ -1,5 +1,6 @@
 #include "levels/drag_physics/dragged_pieces/gs27.h"
 #include "platform/engine/object.h"
+#include <algorithm>
 
 namespace qv {
 
@@ -15,7 +16,11 @@ void GS27Move::mTouchBegan() {
 }
 
 void GS27Move::update(float) {
-    if (playing()) dragFree(object());
+    if (!playing() || !isTouch) return;
+    Vec2 target = dragTarget(object());
+    target.x = std::clamp(target.x, kPlayfieldMin.x, kPlayfieldMax.x);
+    target.y = std::clamp(target.y, kPlayfieldMin.y, kPlayfieldMax.y);
+    object().setAnchoredPosition(target);
 }
 
 // --- GS27 ----------------------------------------------------------------------------------

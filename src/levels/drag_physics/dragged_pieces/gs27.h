@@ -8,9 +8,17 @@
 
 namespace qv {
 
-/// A piece dragged freely while the level is played; it judges nothing itself.
+/// A piece dragged freely while the level is played; it judges nothing itself. Its anchor
+/// stays within the playfield, below the question banner and above the bottom bar, so a
+/// piece the level needs can never be hidden where the player cannot see or take it.
 class GS27Move : public Component, public Drag {
 public:
+    /// The playfield's corners in board units: the banner's lower edge is at y 510 and the
+    /// bottom bar begins just under the board's lower edge, y -730; a piece up to 140 tall
+    /// whose anchor lies in here always shows.
+    static constexpr Vec2 kPlayfieldMin{-450, -660};
+    static constexpr Vec2 kPlayfieldMax{450, 440};
+
     static void describe(TypeBuilder<GS27Move>& t);
     void start() override { isTouch = false; }
 

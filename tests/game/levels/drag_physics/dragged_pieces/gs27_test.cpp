@@ -114,6 +114,23 @@ TEST_F(GS27Test, AReleaseIsJudgedWhateverTheStatus) {
     EXPECT_EQ(wins(), 1);
 }
 
+TEST_F(GS27Test, ABirdCannotBeDraggedUnderTheBannerOrTheBarsWhereItCouldNotBeSeen) {
+    // Down past the bottom bar and off to the right, then up under the question banner.
+    lv.press(kRobin);
+    lv.f.frames(1);
+    lv.moveTo(kRobin + Vec2(900, -900));
+    lv.f.frames(2);
+    EXPECT_EQ(robin->anchoredPosition(), Vec2(450, -660));
+    lv.moveTo({-900, 800});
+    lv.f.frames(2);
+    EXPECT_EQ(robin->anchoredPosition(), Vec2(-450, 440));
+    lv.moveTo({100, 0});
+    lv.f.frames(2);
+    EXPECT_EQ(robin->anchoredPosition(), Vec2(100, 0)) << "inside, it follows exactly";
+    lv.release({100, 0});
+    lv.f.frames(1);
+}
+
 TEST_F(GS27Test, BirdsAreTakenAndMovedOnlyWhileTheLevelIsPlayed) {
     ControlGames::inS = ControlGames::GAMES_BEGIN;
     lv.drag(kRobin, kRobin + Vec2{0, 200});

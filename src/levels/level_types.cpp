@@ -40,6 +40,7 @@
 #include "levels/logic/press_order/gs43.h"
 #include "levels/logic/press_order/gs48.h"
 #include "levels/logic/sliding_tiles/gs52.h"
+#include "levels/logic/timed_switches/gs17.h"
 #include "levels/logic/timed_switches/gs33.h"
 #include "levels/logic/timed_switches/gs55.h"
 #include "levels/logic/toggle_grids/gs50.h"
@@ -89,6 +90,7 @@ void registerLevelTypes(Registry& registry) {
     // Level 15's panels are level 10's, under the level's own name.
     registry.add<GS15Btn>("GS15Btn");
     registry.add<GS16>("GS16");
+    registry.add<GS17Eye>("GS17Eye");
     registry.add<GS18>("GS18");
     registry.add<GS19Move>("GS19Move");
     registry.add<GS20>("GS20");

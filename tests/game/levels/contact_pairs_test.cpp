@@ -178,7 +178,9 @@ TEST(ContactPairs, FaultsNameTheBodyThatCanNeverDecide) {
          {body("Ball", "", "dynamic", true, false), body("Goal", "win", "static", false)},
          {"Ball hears contacts but can meet no \"win\" or \"lose\" body",
           "Goal is tagged \"win\" but no body that hears contacts can meet it"}},
-        {"aTaggedListenerDoesNotMeetItself", {body("Bomb", "lose", "dynamic", true)},
+        // One child: spelled as an array, since a braced single json is a copy to one compiler
+        // and a one-element array to another.
+        {"aTaggedListenerDoesNotMeetItself", nlohmann::json::array({body("Bomb", "lose", "dynamic", true)}),
          {"Bomb hears contacts but can meet no \"win\" or \"lose\" body",
           "Bomb is tagged \"lose\" but no body that hears contacts can meet it"}},
         {"oneGoodPartnerIsEnough",

@@ -2,6 +2,7 @@
 #include "levels/drag_physics/chasing_bodies/gs36.h"
 #include "levels/drag_physics/chasing_bodies/gs44.h"
 #include "levels/drag_physics/chasing_bodies/gs58.h"
+#include "levels/drag_physics/chasing_bodies/gs59.h"
 #include "levels/drag_physics/dragged_pieces/gs13.h"
 #include "levels/drag_physics/dragged_pieces/gs19.h"
 #include "levels/drag_physics/dragged_pieces/gs24.h"
@@ -147,6 +148,7 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS58Des>("GS58Des");
     registry.add<GS58Explo>("GS58Explo");
     registry.add<GS58Kim>("GS58Kim");
+    registry.add<GS59Move>("GS59Move");
     registry.add<GS60>("GS60");
     registry.add<GS61>("GS61");
     registry.add<GS62Car>("GS62Car");

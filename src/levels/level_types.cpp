@@ -2,6 +2,7 @@
 #include "levels/drag_physics/chasing_bodies/gs36.h"
 #include "levels/drag_physics/chasing_bodies/gs44.h"
 #include "levels/drag_physics/chasing_bodies/gs58.h"
+#include "levels/drag_physics/chasing_bodies/gs59.h"
 #include "levels/drag_physics/dragged_pieces/gs13.h"
 #include "levels/drag_physics/dragged_pieces/gs19.h"
 #include "levels/drag_physics/dragged_pieces/gs24.h"
@@ -39,6 +40,7 @@
 #include "levels/logic/press_order/gs43.h"
 #include "levels/logic/press_order/gs48.h"
 #include "levels/logic/sliding_tiles/gs52.h"
+#include "levels/logic/timed_switches/gs17.h"
 #include "levels/logic/timed_switches/gs33.h"
 #include "levels/logic/timed_switches/gs55.h"
 #include "levels/logic/toggle_grids/gs50.h"
@@ -88,6 +90,7 @@ void registerLevelTypes(Registry& registry) {
     // Level 15's panels are level 10's, under the level's own name.
     registry.add<GS15Btn>("GS15Btn");
     registry.add<GS16>("GS16");
+    registry.add<GS17Eye>("GS17Eye");
     registry.add<GS18>("GS18");
     registry.add<GS19Move>("GS19Move");
     registry.add<GS20>("GS20");
@@ -145,6 +148,7 @@ void registerLevelTypes(Registry& registry) {
     registry.add<GS58Des>("GS58Des");
     registry.add<GS58Explo>("GS58Explo");
     registry.add<GS58Kim>("GS58Kim");
+    registry.add<GS59Move>("GS59Move");
     registry.add<GS60>("GS60");
     registry.add<GS61>("GS61");
     registry.add<GS62Car>("GS62Car");

@@ -58,16 +58,7 @@ write("bike", 220, 150, "The rider on a sun-yellow bike, facing right.", f"""
 """)
 
 def car(name, colour, lip, comment):
-    write(name, 260, 140, comment, f"""
-  <ellipse cx="130" cy="134" rx="120" ry="6" fill="{INK}" opacity="0.18"/>
-  <rect x="8" y="50" width="244" height="66" rx="26" fill="{colour}"/>
-  <path d="M60,52 L86,14 H176 L206,52 Z" fill="{colour}"/>
-  <path d="M80,48 L98,22 H128 V48 Z M140,48 V22 H170 L190,48 Z" fill="{CARD}" opacity="0.85"/>
-  <rect x="8" y="96" width="244" height="20" rx="10" fill="{lip}"/>
-  <circle cx="66" cy="116" r="22" fill="{INK}"/><circle cx="194" cy="116" r="22" fill="{INK}"/>
-  <circle cx="66" cy="116" r="8" fill="{MIST}"/><circle cx="194" cy="116" r="8" fill="{MIST}"/>
-  <rect x="8" y="66" width="20" height="14" rx="6" fill="{SUN}"/>
-""")
+    write(name, 260, 140, comment, side_car(colour, lip))
 car("car_berry", BERRY, BERRY_LIP, "An oncoming berry car, facing left.")
 car("car_orange", ORANGE, ORANGE_LIP, "An oncoming orange car, facing left.")
 car("car_sky", SKY, SKY_LIP, "An oncoming sky-blue car, facing left.")

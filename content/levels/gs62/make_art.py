@@ -43,13 +43,4 @@ write("road", 1040, 160, "A grey road across the whole board with a dashed middl
   <rect x="0" y="0" width="1040" height="12" fill="{CARD}"/><rect x="0" y="148" width="1040" height="12" fill="{CARD}"/>
 {dashes}""")
 
-write("car", 240, 120, "A teal car driving right.", f"""
-  <ellipse cx="120" cy="114" rx="110" ry="6" fill="{INK}" opacity="0.18"/>
-  <rect x="6" y="44" width="228" height="56" rx="24" fill="{TEAL}"/>
-  <path d="M46,46 L78,10 H156 L186,46 Z" fill="{TEAL}"/>
-  <path d="M72,42 L90,18 H116 V42 Z M128,42 V18 H152 L170,42 Z" fill="{CARD}" opacity="0.85"/>
-  <rect x="6" y="82" width="228" height="18" rx="9" fill="{TEAL_LIP}"/>
-  <circle cx="62" cy="100" r="20" fill="{INK}"/><circle cx="178" cy="100" r="20" fill="{INK}"/>
-  <circle cx="62" cy="100" r="7" fill="{MIST}"/><circle cx="178" cy="100" r="7" fill="{MIST}"/>
-  <rect x="214" y="56" width="20" height="14" rx="6" fill="{SUN}"/>
-""")
+write("car", 260, 140, "A teal car driving right.", side_car(TEAL, TEAL_LIP, facing="right"))

@@ -36,6 +36,12 @@ public:
         extra_.write("Prefabs/GS" + std::to_string(level) + ".json", R"({"name": "Level"})");
         extra_.write("Prefabs/GQ" + std::to_string(level) + ".json", R"({"name": "Question"})");
     }
+    /// Writes a level template for `level` that the loader refuses (it names a component no
+    /// game has), in front of the real one.
+    void addBrokenLevel(int level) {
+        extra_.write("Prefabs/GS" + std::to_string(level) + ".json",
+                     R"({"name": "Level", "components": [{"type": "NoSuchComponent"}]})");
+    }
     void addHintPicture(int level, const std::string& json) {
         extra_.write("h/GH" + std::to_string(level) + ".json", json);
     }

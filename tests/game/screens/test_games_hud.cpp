@@ -230,14 +230,9 @@ TEST(GamesHud, MessageDialogStandsOverAnyDialogAndLeavesTheClockAlone) {
 TEST(GamesHud, LevelThatCannotBeShownOffersTheWayBackToTheMap) {
     LogCapture log;
     GamesFixture g;
-    // A level not built yet has no template; which ones those are changes as levels land.
-    std::ifstream rows(std::filesystem::path(QV_PROJECT) / "content" / "levels.json");
-    const nlohmann::json doc = nlohmann::json::parse(rows);
-    int unbuilt = 0;
-    for (const auto& r : doc.at("levels"))
-        if (!r.at("built").get<bool>()) { unbuilt = r.at("level").get<int>(); break; }
-    if (unbuilt == 0) GTEST_SKIP() << "every level is built";
-    g.data().mLv = unbuilt;
+    // A level whose template is missing or refused: here, refused.
+    g.addBrokenLevel(7);
+    g.data().mLv = 7;
     g.scenes().sendScene("Games");
     g.f.seconds(1);
     ASSERT_EQ(g.world().sceneName(), "Games");

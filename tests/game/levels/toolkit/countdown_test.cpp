@@ -30,5 +30,26 @@ TEST(Countdown, ItShowsTheSecondsBegunAndNothingRunsFromZero) {
     EXPECT_FALSE(c.running);
 }
 
+TEST(CountDown, ARepeatingTimerFiresWhenItGoesBelowZeroAndStartsAgainFromItsRestart) {
+    struct Case {
+        float timer, dt;
+        bool fires;
+        float after;
+    };
+    for (Case k : {Case{1, 0.5f, false, 0.5f}, Case{0.5f, 0.5f, false, 0}, Case{0, 0.01f, true, 3},
+                   Case{0.2f, 0.5f, true, 3}, Case{0.2f, 100, true, 3}, Case{1, 0, false, 1}}) {
+        SCOPED_TRACE(::testing::Message() << k.timer << " less " << k.dt);
+        float timer = k.timer;
+        EXPECT_EQ(countDown(timer, k.dt, 3), k.fires);
+        EXPECT_FLOAT_EQ(timer, k.after);
+    }
+}
+
+TEST(CountDown, StoppedClockNeverFiresIt) {
+    float timer = 0.1f;
+    for (int i = 0; i < 100; ++i) EXPECT_FALSE(countDown(timer, 0, 18));
+    EXPECT_FLOAT_EQ(timer, 0.1f);
+}
+
 } // namespace
 } // namespace qv::test

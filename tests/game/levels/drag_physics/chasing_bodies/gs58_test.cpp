@@ -146,7 +146,8 @@ TEST_F(GS58Level, EachBalloonTouchedBurstsIntoScrapsThatFallAwayAndTheFourthWins
     EXPECT_EQ(kim->inLose, 3);
     EXPECT_EQ(ControlGames::inS, ControlGames::GAMES_PLAY);
     glide(at, under("Balloon4"));
-    lv.f.seconds(1.2f);
+    // Only until the win: 0.8 s later the level-complete screen takes the level (and the pin) away.
+    for (int i = 0; i < 72 && !lv.won(); ++i) lv.f.frames(1);
     EXPECT_EQ(kim->inLose, 4);
     EXPECT_EQ(lv.count(kPop), 4);
     EXPECT_TRUE(lv.won());

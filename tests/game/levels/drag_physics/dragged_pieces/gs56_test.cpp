@@ -149,6 +149,23 @@ TEST_F(GS56Test, WithNoStageObjectsTheHandleSaysSoAndTakesNoPress) {
     EXPECT_EQ(at(), kRest);
 }
 
+TEST_F(GS56Test, AStageThatIsGoneIsReportedAndTheStrokesGoOnToTheEnd) {
+    LogCapture log;
+    pump->arrObj[1] = {};
+    hold();
+    stroke();  // hides stage 0, cannot show stage 1
+    EXPECT_EQ(log.errors().size(), 1u);
+    EXPECT_EQ(pump->inObj, 1);
+    stroke();  // cannot hide stage 1, shows stage 2
+    EXPECT_EQ(log.errors().size(), 2u);
+    EXPECT_EQ(stage(), 2);
+    stroke();
+    stroke();
+    EXPECT_EQ(lv.count("levels/gs56/pop"), 1);
+    lv.f.seconds(1.1f);
+    EXPECT_TRUE(lv.won());
+}
+
 TEST_F(GS56Test, WithoutABallTheLastStrokeStillWins) {
     LogCapture log;
     pump->mBall = {};

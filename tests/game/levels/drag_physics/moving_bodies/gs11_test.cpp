@@ -5,6 +5,7 @@
 #include "levels/drag_physics/moving_bodies/gs11.h"
 #include "platform/physics/body.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace qv::test {
 namespace {
@@ -80,24 +81,25 @@ TEST_F(GS11Level, PushedAwayTheCrateStopsAtTheWallAndTheHandleOpensTheDoor) {
     EXPECT_EQ(lv.count("sounds/button"), 0) << "no button sound of its own";
 }
 
-TEST_F(GS11Level, AfterTheWinNeitherThePushNorItsControlsAct) {
-    hold(2.5f);
-    lv.f.seconds(1);
-    tapHandle();
-    ASSERT_TRUE(lv.won());
-    lv.f.seconds(1.5f);  // the scene moves on to the level-complete screen
-    // Straight on the script: the gate keeps the push off once the level is won.
-    LevelFixture again{11};
-    GS11* level = again.component<GS11>("Crate");
-    Body* b = again.find("Crate")->getComponent<Body>();
+TEST_F(GS11Level, OnceTheLevelIsOverNeitherThePushNorItsControlsAct) {
+    // Held while the status turns to a win: the push stops at once.
+    Vec2 at = lv.boardPointOf(*crate);
+    lv.press(at);
+    lv.f.frames(2);
+    ASSERT_TRUE(gs->isTouch);
     ControlGames::inS = ControlGames::GAMES_WIN;
-    level->btnDown();
-    EXPECT_FALSE(level->isTouch);
-    level->isTouch = true;
-    again.f.frames(2);
-    EXPECT_NEAR(b->velocity().x, 0, 1e-3f) << "held or not, nothing pushes after the win";
-    level->btnUp();
-    EXPECT_TRUE(level->isTouch) << "the release is gated too";
+    lv.f.frames(1);
+    body->setVelocity({0, 0});
+    lv.f.frames(2);
+    EXPECT_NEAR(body->velocity().x, 0, 1e-3f) << "held or not, nothing pushes after the win";
+    lv.release(at);
+    lv.f.frames(1);
+    EXPECT_TRUE(gs->isTouch) << "the release is gated too";
+    gs->isTouch = false;
+    gs->btnDown();
+    EXPECT_FALSE(gs->isTouch);
+    gs->btnWin();
+    EXPECT_EQ(std::count(lv.statuses.begin(), lv.statuses.end(), "WIN"), 0) << "no report from the handle";
     ControlGames::inS = ControlGames::GAMES_PLAY;
 }
 

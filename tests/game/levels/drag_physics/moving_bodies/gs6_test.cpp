@@ -89,7 +89,7 @@ TEST_F(GS6Level, ThrownAsHighAsThePuppyItBouncesBackIntoItsMouth) {
     EXPECT_EQ(lv.count("sounds/button"), sounds) << "the gate: nothing after the win";
 }
 
-TEST_F(GS6Level, AContactWinsWhateverTheOtherBodysTag) {
+TEST(GS6Contact, AContactWinsWhateverTheOtherBodysTag) {
     for (const char* tag : {"", "lose", "win"}) {
         SCOPED_TRACE(std::string("tag '") + tag + "'");
         LevelFixture again{6};

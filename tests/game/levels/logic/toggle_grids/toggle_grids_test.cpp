@@ -80,7 +80,9 @@ TEST(CrossLights, TheSameSeedScramblesTheSameWayAndOtherSeedsDiffer) {
     for (int seed : {1, 1, 2, 3, 4}) {
         LevelFixture lv{50, seed, seed == 1 && !first.empty() ? 25 : 0};  // adverts drawing first change nothing
         const std::vector<bool> board = boardOf(*lv.component<GS50>());
-        if (seed == 1 && !first.empty()) EXPECT_EQ(board, first);
+        if (seed == 1 && !first.empty()) {
+            EXPECT_EQ(board, first);
+        }
         if (first.empty()) first = board;
         boards.insert(board);
     }

@@ -49,6 +49,7 @@ int ControlData::getLvStatus(int inL) const {
 void ControlData::setLvStatus(int inL, int inPS) {
     store().setInt(key(SAVE_LV, inL), inPS);
     save();
+    world().trace().emit("level_status", {{"level", inL}, {"status", inPS}});
 }
 
 void ControlData::setLvWin(int inL) {

@@ -176,9 +176,15 @@ std::optional<ScriptTarget> parseScriptTarget(const std::string& word, std::stri
         if (auto off = parseScriptPoint(word.substr(plus + 1))) {
             t.offset = *off;
             base = word.substr(0, plus);
-        } else if (word.front() != '@') {
+        } else if (word.front() != '@' && word.front() != '?') {
             return fail("the offset after '+' must be dx,dy");
         }
+    }
+    if (base.front() == '?') {
+        auto n = parseScriptInt(base.substr(1));
+        if (!n || *n < 0) return fail("expected ?N, N a whole number from 0");
+        t.pick = *n;
+        return t;
     }
     if (base.front() == '@') {
         t.path = base.substr(1);

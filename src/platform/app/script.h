@@ -18,7 +18,11 @@ struct ScriptTarget {
     Vec2 point;        ///< the script point, when `path` is empty
     Vec2 offset;       ///< "+dx,dy" added to the point or the object's centre (script axes)
     std::string text;  ///< as written, for messages
+    /// For "?N": the Nth of the objects a press can reach when the line runs, counted round
+    /// (reachableObjects); -1 for the other forms.
+    long pick = -1;
     bool isObject() const { return !path.empty(); }
+    bool isPick() const { return pick >= 0; }
 };
 
 enum class ScriptOp { Wait, Frames, Tap, Press, Move, Release, Drag, Key, Screenshot, Expect, Command };
@@ -58,7 +62,7 @@ ScriptParseResult loadScript(const std::string& path, const Expectations& expect
 /// Nothing, with `error` set, for an unclosed quote.
 std::optional<std::vector<std::string>> splitScriptWords(const std::string& line, std::string* error);
 
-/// Parses `x,y`, `@path`, either with `+dx,dy`. Nothing, with `error` set, when malformed.
+/// Parses `x,y`, `@path` or `?N`, any of them with `+dx,dy`. Nothing, with `error` set, when malformed.
 std::optional<ScriptTarget> parseScriptTarget(const std::string& word, std::string* error);
 
 /// A finite decimal number, whole word; nothing for anything else.

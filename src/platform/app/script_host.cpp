@@ -1,4 +1,5 @@
 #include "platform/app/script_host.h"
+#include "platform/ui/pointer_dispatcher.h"
 
 namespace qv {
 
@@ -20,6 +21,10 @@ static std::optional<Vec2> canvasPointOf(ScriptHost& host, const ScriptTarget& t
             return std::nullopt;
         }
         canvas = rectCentre(*obj);
+    } else if (target.isPick()) {
+        // With nothing to reach (a screen between scenes), the middle of the canvas.
+        auto reachable = reachableObjects(host.world());
+        canvas = reachable.empty() ? Vec2{} : rectCentre(*reachable[size_t(target.pick) % reachable.size()]);
     } else {
         canvas = scriptToCanvas(target.point);
     }

@@ -6,6 +6,7 @@
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/viewport.h"
+#include <cmath>
 
 namespace qv {
 namespace {
@@ -41,7 +42,27 @@ Object* topmostInWorld(const World& world, Vec2 canvas, const Pred& pred) {
     return nullptr;
 }
 
+void collectReceptive(Object& o, std::vector<Object*>& out) {
+    if (o.destroyed() || !o.activeSelf()) return;
+    if (receptive(o)) out.push_back(&o);
+    for (auto& kid : o.children()) collectReceptive(*kid, out);
+}
+
 } // namespace
+
+std::vector<Object*> reachableObjects(const World& world) {
+    std::vector<Object*> receptiveOnes;
+    for (auto& root : world.roots()) collectReceptive(*root, receptiveOnes);
+    std::vector<Object*> out;
+    for (Object* o : receptiveOnes) {
+        Box box = localBox(*o);
+        Vec2 centre = o->canvasPoint((box.min + box.max) * 0.5f);
+        bool onCanvas = std::fabs(centre.x) <= World::kCanvasSize.x * 0.5f && std::fabs(centre.y) <= World::kCanvasSize.y * 0.5f;
+        if (onCanvas && topmostInWorld(world, centre, [](const Object& c) { return receptive(c); }) == o)
+            out.push_back(o);
+    }
+    return out;
+}
 
 PointerDispatcher::PointerDispatcher(World& world, Pointer& pointer, const Viewport& viewport)
     : world_(world), pointer_(pointer), viewport_(viewport) {

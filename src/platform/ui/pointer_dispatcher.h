@@ -17,6 +17,12 @@ class ScrollView;
 class Viewport;
 class World;
 
+/// The objects a press can reach on the canvas now, in drawing order: each active object with
+/// an enabled pointer-receptive Image whose rectangle's centre lies on the canvas and is not
+/// covered there by another receptive one (nor clipped away by a mask), so a press at its
+/// centre lands on it.
+std::vector<Object*> reachableObjects(const World& world);
+
 class PointerDispatcher {
 public:
     /// Canvas units the pointer must travel from its press before a scroll view takes the drag.

@@ -77,8 +77,22 @@ TEST(ScriptParse, Targets) {
         EXPECT_EQ(t->path, c.path) << c.word;
         EXPECT_EQ(t->point, c.point) << c.word;
         EXPECT_EQ(t->offset, c.offset) << c.word;
+        EXPECT_FALSE(t->isPick()) << c.word;
     }
-    for (const char* bad : {"540", "a,b", "1,2,3", "@", "@/Canvas", "@Canvas//Box", "@Canvas/", "1,2+3", "inf,0", ",5"}) {
+    const std::pair<const char*, long> picks[] = {{"?0", 0}, {"?17", 17}, {"?2147483647", 2147483647}};
+    for (auto [word, n] : picks) {
+        std::string err;
+        auto t = parseScriptTarget(word, &err);
+        ASSERT_TRUE(t) << word << ": " << err;
+        EXPECT_EQ(t->pick, n) << word;
+        EXPECT_FALSE(t->isObject()) << word;
+    }
+    auto offPick = parseScriptTarget("?3+-20,5", nullptr);
+    ASSERT_TRUE(offPick);
+    EXPECT_EQ(offPick->pick, 3);
+    EXPECT_EQ(offPick->offset, (Vec2{-20, 5}));
+    for (const char* bad : {"540", "a,b", "1,2,3", "@", "@/Canvas", "@Canvas//Box", "@Canvas/", "1,2+3", "inf,0", ",5",
+                            "?", "?-1", "?1.5", "?+1", "?x", "?2147483648", "?1+2"}) {
         std::string err;
         EXPECT_FALSE(parseScriptTarget(bad, &err)) << bad;
         EXPECT_NE(err.find("bad target"), std::string::npos) << bad << ": " << err;

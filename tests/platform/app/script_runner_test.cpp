@@ -1,5 +1,6 @@
 #include "platform/app/back_key.h"
 #include "platform/app/script_runner.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include <gtest/gtest.h>
 
@@ -79,6 +80,26 @@ TEST(ScriptRunner, TapPressesForOneFrameAndReleasesInTheNextAtTheObjectCentre) {
     EXPECT_TRUE(h.frames[0].pressed && h.frames[0].held && !h.frames[0].released);
     EXPECT_TRUE(h.frames[1].released && !h.frames[1].held && !h.frames[1].pressed);
     expectNear(h.frames[1].position, {375, 365});
+}
+
+TEST(ScriptRunner, PicksAimAtTheReachableObjectsCountedRoundAndAtTheMiddleWithNone) {
+    TestHost h;
+    auto r = h.play("tap ?0\n");
+    ASSERT_FALSE(r.failed()) << r.error();
+    expectNear(h.frames[0].position, {270, 480});  // nothing takes presses: the canvas middle
+    h.frames.clear();
+
+    h.w.find("Canvas/Button")->addComponent<Image>().pointerReceptive = true;
+    Object& other = h.w.createObject("Other", h.w.find("Canvas"));
+    other.setAnchoredPosition({-300, -400});
+    other.setSizeDelta({100, 100});
+    other.addComponent<Image>().pointerReceptive = true;
+    auto picked = h.play("tap ?0\ntap ?1\ntap ?2+10,0\n");
+    ASSERT_FALSE(picked.failed()) << picked.error();
+    ASSERT_EQ(h.frames.size(), 6u);
+    expectNear(h.frames[0].position, {370, 355});              // the button's centre, canvas (200, 250)
+    expectNear(h.frames[2].position, {120, 680});              // Other's centre, canvas (-300, -400)
+    expectNear(h.frames[4].position, {375, 355});              // 2 counts round to the button again
 }
 
 TEST(ScriptRunner, DragGlidesInEvenStepsThenReleasesAtTheEnd) {

@@ -186,3 +186,27 @@ TEST(PointerDispatch, ProvidesItselfAndThePointerAndGoesQuietWhenGone) {
     pointer.press({10, 10});
     world.step(1 / 60.f);  // the hook of the gone dispatcher must do nothing
 }
+
+TEST(PointerDispatch, ReachableObjectsAreThoseAPressAtTheirCentreLandsOn) {
+    UiWorld ui;
+    Object& back = ui.element("back", nullptr, {0, 0}, {600, 600});
+    Object& covered = ui.element("covered", &back, {0, 0}, {100, 100});
+    ui.element("over", &back, {0, 0}, {300, 300});  // on top of "covered" and of back's centre
+    ui.element("corner", &back, {250, 250}, {100, 100});
+    ui.element("picture", &back, {-250, -250}, {50, 50}, false);
+    ui.element("gone", &back, {-250, 250}, {50, 50}).setActive(false);
+    ui.element("offCanvas", nullptr, {700, 0}, {100, 100});     // its centre right of the canvas
+    ui.element("partlyOff", nullptr, {500, -900}, {200, 200});  // its centre on it, corners off
+    auto reached = [&] {
+        std::vector<std::string> names;
+        for (Object* o : reachableObjects(ui.world)) names.push_back(o->name);
+        return names;
+    };
+    EXPECT_EQ(reached(), (std::vector<std::string>{"over", "corner", "partlyOff"}));
+
+    ui.world.destroy(*ui.world.find("back/over"));
+    ui.frame();
+    EXPECT_EQ(reached(), (std::vector<std::string>{"covered", "corner", "partlyOff"}));
+    covered.setAnchoredPosition({-150, 0});  // back's centre is bare now: drawing order
+    EXPECT_EQ(reached(), (std::vector<std::string>{"back", "covered", "corner", "partlyOff"}));
+}

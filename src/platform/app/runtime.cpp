@@ -88,7 +88,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_
     dispatcher_ = std::make_unique<PointerDispatcher>(world_, pointer_, viewport_);
     physics_ = std::make_unique<PhysicsWorld>(world_);
     tweens_ = std::make_unique<TweenSystem>(world_);
-    audio_ = std::make_unique<Audio>(world_, options_.audioDevice);
+    // The sound device opens while the screen's first frame is made.
+    audio_ = std::make_unique<Audio>(world_, options_.audioDevice ? DeviceOpening::InBackground : DeviceOpening::None);
     renderer_ = std::make_unique<Renderer>(world_, sdlRenderer_, viewport_);
 
     ServiceOptions services;

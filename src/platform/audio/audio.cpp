@@ -27,35 +27,91 @@ std::optional<std::string> soundFile(const Content& content, const std::string& 
     return content.resolveAny(clip, {".ogg", ".wav"});
 }
 
-Audio::Audio(World& world, bool openDevice) : world_(world) {
-    world.provide<Audio>(this);
-    if (openDevice) this->openDevice();
-}
+Audio::Audio(World& world, bool openDevice) : Audio(world, openDevice ? DeviceOpening::Now : DeviceOpening::None) {}
 
-void Audio::openDevice() {
+Audio::Audio(World& world, DeviceOpening opening) : world_(world) {
+    world.provide<Audio>(this);
+    if (opening == DeviceOpening::None) return;
     if (deviceTaken) {
         log::info("audio: the sound device is in use by another audio system; this one is silent");
         return;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log::info(std::string("audio: no sound device (") + SDL_GetError() + "); sounds are traced, not heard");
+    deviceTaken = true;  // claimed while it opens, given back if it does not
+    if (opening == DeviceOpening::Now) {
+        std::string message;
+        const bool opened = tryOpenDevice(message);
+        finishOpening(opened, message);
         return;
     }
+    opening_ = std::make_unique<Opening>();
+    opening_->thread = std::thread([o = opening_.get()] {
+        o->opened = tryOpenDevice(o->message);
+        o->done = true;
+    });
+    // Looked up each step rather than captured: the world may outlive this audio system.
+    world.addHook(Phase::Input, [&world] {
+        if (Audio* a = world.system<Audio>()) a->adoptDevice(false);
+    });
+}
+
+bool Audio::tryOpenDevice(std::string& message) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        message = std::string("audio: no sound device (") + SDL_GetError() + "); sounds are traced, not heard";
+        return false;
+    }
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log::info(std::string("audio: the sound device does not open (") + Mix_GetError() +
-                  "); sounds are traced, not heard");
+        message = std::string("audio: the sound device does not open (") + Mix_GetError() +
+                  "); sounds are traced, not heard";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
     // WAV needs no decoder; without the Ogg one, Ogg clips fail to load one by one, logged.
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
-        log::info(std::string("audio: no Ogg Vorbis decoder (") + Mix_GetError() + ")");
+        message = std::string("audio: no Ogg Vorbis decoder (") + Mix_GetError() + ")";
+    return true;
+}
+
+void Audio::finishOpening(bool opened, const std::string& message) {
+    if (!message.empty()) log::info(message);
+    if (!opened) {
+        deviceTaken = false;
+        return;
+    }
     channelOwner_.assign(size_t(Mix_AllocateChannels(kFirstChannels)), 0);
-    device_ = deviceTaken = true;
+    device_ = true;
+}
+
+void Audio::waitForDevice() { adoptDevice(true); }
+
+void Audio::adoptDevice(bool wait) {
+    if (!opening_ || (!wait && !opening_->done)) return;
+    opening_->thread.join();
+    const bool opened = opening_->opened;
+    const std::string message = std::move(opening_->message);
+    opening_.reset();
+    finishOpening(opened, message);
+    if (!device_ || !music_) return;
+    // One-shots started meanwhile run out on their clock; the music is heard from now on.
+    Voice& v = voices_.at(music_);
+    Clip* c = clip(v.clip);
+    Mix_Music* music = c ? musicOf(*c, v.clip) : nullptr;
+    if (!music) return;
+    v.timed = false;
+    applyVolume(v);
+    if (Mix_PlayMusic(music, -1) != 0) {
+        log::warn("music '" + v.clip + "' does not start: " + Mix_GetError());
+        v.timed = true;
+    }
 }
 
 Audio::~Audio() {
     if (world_.system<Audio>() == this) world_.provide<Audio>(nullptr);
+    if (opening_) {
+        opening_->thread.join();
+        if (opening_->opened) device_ = true;
+        else deviceTaken = false;
+        opening_.reset();
+    }
     if (!device_) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
@@ -156,6 +212,7 @@ VoiceId Audio::playOnce(const PlayDef& def) {
     } else {
         double seconds = clipSeconds(def.clip);
         v.channel = 0;
+        v.timed = true;
         v.ends = now() + std::max(seconds, 0.0);
     }
     VoiceId id = nextId++;
@@ -174,6 +231,8 @@ VoiceId Audio::playMusic(const PlayDef& def) {
     v.channel = -1;
     v.volume = def.silent ? 0 : std::clamp(def.volume, 0.f, 1.f);
     v.ends = std::numeric_limits<double>::infinity();
+    v.timed = !device_;
+    v.clip = def.clip;
     if (device_) {
         Mix_Music* music = musicOf(*c, def.clip);
         if (!music) return 0;
@@ -194,7 +253,7 @@ bool Audio::isPlaying(VoiceId id) const {
     auto it = voices_.find(id);
     if (it == voices_.end()) return false;
     const Voice& v = it->second;
-    if (!device_) return now() < v.ends;
+    if (!device_ || v.timed) return now() < v.ends;
     if (v.channel < 0) return music_ == id && Mix_PlayingMusic();
     // A channel handed to a newer voice no longer plays this one.
     return channelOwner_[size_t(v.channel)] == id && Mix_Playing(v.channel);
@@ -203,7 +262,7 @@ bool Audio::isPlaying(VoiceId id) const {
 void Audio::stop(VoiceId id) {
     auto it = voices_.find(id);
     if (it == voices_.end()) return;
-    if (device_ && isPlaying(id)) {
+    if (device_ && !it->second.timed && isPlaying(id)) {
         if (it->second.channel < 0) Mix_HaltMusic();
         else Mix_HaltChannel(it->second.channel);
     }
@@ -221,7 +280,7 @@ void Audio::stopAll() {
 }
 
 void Audio::applyVolume(const Voice& v) const {
-    if (!device_) return;
+    if (!device_ || v.timed) return;
     if (v.channel < 0) Mix_VolumeMusic(mixerVolume(v.volume));
     else Mix_Volume(v.channel, mixerVolume(v.volume));
 }
@@ -236,7 +295,7 @@ void Audio::setVolume(VoiceId id, float volume) {
 float Audio::volume(VoiceId id) const {
     if (!isPlaying(id)) return -1;
     const Voice& v = voices_.at(id);
-    if (!device_) return v.volume;
+    if (!device_ || v.timed) return v.volume;
     int mixed = v.channel < 0 ? Mix_VolumeMusic(-1) : Mix_Volume(v.channel, -1);
     return float(mixed) / MIX_MAX_VOLUME;
 }

@@ -9,10 +9,13 @@
 // file; a clip whose length can't be told counts as ended at once), and music until it
 // is stopped or replaced. With a device, playing means what the mixer says.
 // Each sound that starts audibly emits "sound_played" {"clip", "source"} on the trace.
+#include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct Mix_Chunk;
@@ -22,6 +25,12 @@ namespace qv {
 
 class Content;
 class World;
+
+/// How the sound device is opened. Opening one can take a tenth of a second or more (the
+/// sound server's connection, the driver probing its cards): in the background it does
+/// not hold up the first frame. Until it is open, sounds are traced and timed as without
+/// a device; once it opens, the music that plays meanwhile is started on the mixer.
+enum class DeviceOpening { None, Now, InBackground };
 
 /// A sound started by the audio system; 0 means nothing was started.
 using VoiceId = std::uint64_t;
@@ -44,12 +53,17 @@ public:
     /// Registers itself with `world`, which must outlive it. With `openDevice` it tries to
     /// open the default sound device; when that fails it logs one line and runs silently.
     Audio(World& world, bool openDevice);
+    /// With DeviceOpening::InBackground the device is taken up at the start of the first
+    /// world step after it opened (or by waitForDevice()).
+    Audio(World& world, DeviceOpening opening);
     ~Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
     /// True when sounds are really heard.
     bool hasDevice() const { return device_; }
+    /// Waits until a device opening in the background has finished, and takes it up.
+    void waitForDevice();
 
     /// Starts `def.clip` once on a free mixer channel (more channels are made as needed, so
     /// it overlaps whatever plays). A clip that does not resolve is logged once and plays
@@ -90,6 +104,15 @@ private:
         int channel = -1;  // the mixer channel; -1 for music
         double ends = 0;   // without a device: when it stops, on the unscaled clock
         float volume = 1;
+        bool timed = false;  // started without the device: it ends at `ends`
+        std::string clip;    // the music's clip, started on the mixer when the device opens
+    };
+    /// What the opening thread hands over; read only after it has finished.
+    struct Opening {
+        std::thread thread;
+        std::atomic<bool> done{false};
+        bool opened = false;
+        std::string message;  // logged by the world's thread
     };
 
     Clip* clip(const std::string& path);
@@ -98,7 +121,11 @@ private:
     int startChannel(Mix_Chunk* chunk, float volume);
     void applyVolume(const Voice& v) const;
     void forgetEnded();
-    void openDevice();
+    void finishOpening(bool opened, const std::string& message);
+    /// Opens the device on whichever thread runs it; logs nothing, says why in `message`.
+    static bool tryOpenDevice(std::string& message);
+    /// Takes up a device opened in the background once it has finished (with `wait`, waits).
+    void adoptDevice(bool wait);
     double now() const;
 
     World& world_;
@@ -107,6 +134,7 @@ private:
     std::map<VoiceId, Voice> voices_;
     std::vector<VoiceId> channelOwner_;  // the voice each mixer channel was last given to
     VoiceId music_ = 0;
+    std::unique_ptr<Opening> opening_;
 };
 
 } // namespace qv

@@ -4,6 +4,8 @@
 #include "platform/engine/world.h"
 #include "support/test_support.h"
 #include <gtest/gtest.h>
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -269,4 +271,81 @@ TEST(AudioDevice, ADeviceThatDoesNotOpenLogsOneLineAndRunsSilently) {
     t.source("Button").playOneShot("sounds/beep");
     EXPECT_EQ(t.played.size(), 1u);
     EXPECT_EQ(t.audio->playingCount(), 1);
+}
+
+// Opening the device in the background: until it is taken up, sounds are traced and timed as
+// without a device; the music that plays meanwhile is started on the mixer once it opens.
+TEST(AudioDeviceInBackground, MusicStartedWhileOpeningPlaysOnTheMixerOnceOpen) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    AudioWorld t;
+    t.audio.reset();
+    t.audio = std::make_unique<Audio>(t.world, DeviceOpening::InBackground);
+    EXPECT_FALSE(t.audio->hasDevice()) << "taken up by a world step, not by the constructor";
+    // Played straight away, with no world step between, so both start before it is taken up.
+    VoiceId music = t.audio->playMusic({"music/loop", "Music", 0.5f});
+    ASSERT_NE(music, 0u);
+    ASSERT_NE(t.audio->playOnce({"sounds/beep", "Button"}), 0u);
+    ASSERT_EQ(t.played.size(), 2u);
+    t.audio->waitForDevice();
+    ASSERT_TRUE(t.audio->hasDevice());
+    EXPECT_EQ(t.audio->music(), music) << "the same voice goes on, now heard";
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_NEAR(t.audio->volume(music), 0.5f, 0.01f) << "the mixer has the music's volume";
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(t.audio->playingCount(), 2) << "the beep started while opening runs out on its clock";
+    EXPECT_EQ(t.played.size(), 2u) << "taking up the device plays nothing twice";
+    t.frames(20);  // a third of a second: the quarter-second beep has ended, the music has not
+    EXPECT_EQ(t.audio->playingCount(), 1);
+    EXPECT_EQ(Mix_Playing(-1), 0) << "the beep was never put on a mixer channel";
+    t.audio->stop(music);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(t.audio->music(), 0u);
+}
+
+TEST(AudioDeviceInBackground, AWorldStepTakesUpTheOpenedDevice) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    AudioWorld t;
+    t.audio.reset();
+    t.audio = std::make_unique<Audio>(t.world, DeviceOpening::InBackground);
+    for (int i = 0; i < 600 && !t.audio->hasDevice(); ++i) {
+        t.frames(1);
+        SDL_Delay(5);
+    }
+    ASSERT_TRUE(t.audio->hasDevice());
+    t.source("Button").playOneShot("sounds/beep");
+    EXPECT_EQ(Mix_Playing(-1), 1) << "a sound after the device opened is mixed";
+}
+
+TEST(AudioDeviceInBackground, ADeviceThatDoesNotOpenLogsOneLineAndRunsSilently) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    LogCapture log;
+    AudioWorld t;
+    t.audio.reset();
+    t.audio = std::make_unique<Audio>(t.world, DeviceOpening::InBackground);
+    t.audio->waitForDevice();
+    EXPECT_FALSE(t.audio->hasDevice());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("no sound device"), std::string::npos) << log.lines[0];
+    t.source("Button").playOneShot("sounds/beep");
+    EXPECT_EQ(t.audio->playingCount(), 1);
+    // The device was given back: a later audio system may open it.
+    ScopedEnv dummy("SDL_AUDIODRIVER", "dummy");
+    t.audio.reset();
+    t.audio = std::make_unique<Audio>(t.world, true);
+    EXPECT_TRUE(t.audio->hasDevice());
+}
+
+TEST(AudioDeviceInBackground, DestroyedWhileOpeningLeavesTheDeviceFree) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    {
+        AudioWorld t;
+        t.audio.reset();
+        t.audio = std::make_unique<Audio>(t.world, DeviceOpening::InBackground);
+        t.audio.reset();
+        t.frames(2);  // the step hook finds no audio system and does nothing
+    }
+    AudioWorld again(true);
+    EXPECT_TRUE(again.audio->hasDevice());
+    again.audio.reset();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the device opened in the background was closed with its owner";
 }

@@ -112,5 +112,19 @@ TEST(GS26, TappingTheUprightTakesItAwayLeavingATrueDifferenceAndWins) {
     EXPECT_TRUE(holds(read(lv))) << "9 - 5 = 4";
 }
 
+TEST(GS26, APressBesideTheThinUprightStillTakesIt) {
+    // The match is 26 units wide; a finger lands near it, not on it.
+    for (float dx : {-40.0f, 40.0f}) {
+        LevelFixture lv{26};
+        const Vec2 up = lv.boardPointOf(*lv.find("Plus/Up"));
+        lv.press(up + Vec2(dx, 70));
+        lv.f.frames(1);
+        lv.release(up + Vec2(dx, 70));
+        lv.f.frames(2);
+        EXPECT_EQ(lv.find("Plus/Up"), nullptr) << dx;
+        EXPECT_TRUE(lv.won()) << dx;
+    }
+}
+
 } // namespace
 } // namespace qv::test

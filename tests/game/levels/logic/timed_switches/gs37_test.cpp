@@ -1,6 +1,7 @@
 #include "game/levels/level_fixture.h"
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <string>
 
 namespace qv::test {
 namespace {
@@ -57,6 +58,23 @@ TEST(GS37, WrongCandlesTheCakeAndTheSmokeTakeNoWinAndTheWinComesOnce) {
     lv.tap("CandleRight");
     lv.f.frames(2);
     EXPECT_EQ(std::count(lv.statuses.begin(), lv.statuses.end(), "WIN"), 1);
+}
+
+TEST(GS37, APressBesideAThinCandleIsAPressOnIt) {
+    // A candle is a narrow stick; a finger landing just beside the tallest still chooses it,
+    // and just beside another still chooses that one, not the winner.
+    for (const char* c : kCandles) {
+        for (float dx : {-45.0f, 45.0f}) {
+            SCOPED_TRACE(std::string(c) + " " + std::to_string(dx));
+            LevelFixture lv{37};
+            const Vec2 at = lv.boardPointOf(*lv.find(c)) + Vec2(dx, 0);
+            lv.press(at);
+            lv.f.frames(1);
+            lv.release(at);
+            lv.f.frames(2);
+            EXPECT_EQ(lv.won(), std::string(c) == "CandleRight");
+        }
+    }
 }
 
 } // namespace

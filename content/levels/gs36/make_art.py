@@ -29,10 +29,14 @@ write("bin", 260, 300, "An open teal dustbin with a fish skeleton poking out ove
   <rect x="8" y="30" width="244" height="26" rx="13" fill="{TEAL_LIP}"/>
 """)
 
-write("lid", 280, 44, "The dustbin's lid, 280 x 44, hinged at its left end; a knob on top.", f"""
+# The lid is a thin bar; its picture is 100 tall (the lid centred, clear above and below) so
+# that the press that shuts it lands on a finger-sized target.
+write("lid", 280, 100, "The dustbin's lid, 280 x 44 centred in 280 x 100, hinged at its left end; a knob on top.", f"""
+  <g transform="translate(0,28)">
   <rect x="100" y="0" width="80" height="20" rx="10" fill="{TEAL_LIP}"/>
   <rect x="0" y="14" width="280" height="30" rx="15" fill="{TEAL}"/>
   <path d="M20,24 H200" stroke="{CARD}" stroke-width="6" stroke-linecap="round" opacity="0.35"/>
+  </g>
 """)
 
 write("fly", 60, 50, "A house fly seen from the side, 60 x 50: ink body, sky wings.", f"""

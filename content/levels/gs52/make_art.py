@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 # Generates the pictures of the sliding tiles level (written beside this script): the tray
-# with every cell's number printed faintly on its floor, and the fifteen number tiles.
+# with every cell's number printed on its floor, and the fifteen number tiles. The floor
+# numbers are the puzzle's only clue (the gap shows its cell's number), so they are drawn in
+# the tray's darker grey: quieter than a tile, yet plain to read on the cream floor.
 import os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -39,11 +41,11 @@ def number(n, cx, cy, h, fill, opacity=1.0):
 
 
 CELL = 230
-write("tray", 960, 960, "The tray of 4 x 4 cells, each cell's number printed faintly on its floor, 960 x 960.",
+write("tray", 960, 960, "The tray of 4 x 4 cells, each cell's number printed in grey on its floor, 960 x 960.",
       f'  <rect x="0" y="12" width="960" height="948" rx="56" fill="{INK}" opacity="0.12"/>\n'
       f'  <rect x="0" y="0" width="960" height="948" rx="56" fill="{MIST_LIP}"/>\n'
       + "".join(f'  <rect x="{20 + CELL * x + 6}" y="{14 + CELL * y + 6}" width="{CELL - 12}" height="{CELL - 12}" rx="30" fill="{PAPER}"/>\n'
-                f'  {number(x + 4 * y, 20 + CELL * x + CELL / 2, 14 + CELL * y + CELL / 2, 90, MIST)}\n'
+                f'  {number(x + 4 * y, 20 + CELL * x + CELL / 2, 14 + CELL * y + CELL / 2, 90, MIST_LIP)}\n'
                 for y in range(4) for x in range(4)))
 
 for v in range(16):

@@ -39,11 +39,13 @@ write("scraps", 160, 120, "Scraps of a burst balloon flying apart, 160 x 120, ti
   <path d="M76,40 Q84,56 78,66" fill="none" stroke="{INK}" stroke-width="4" stroke-linecap="round" opacity="0.6"/>
 """)
 
-write("pin", 80, 180, "A pin standing point up, centred in 80 x 180 (the sides are room for the finger), with a berry head at the bottom.", f"""
+write("pin", 100, 180, "A pin standing point up, centred in 100 x 180 (the sides are room for the finger), with a berry head at the bottom.", f"""
+  <g transform="translate(10,0)">
   <path d="M36,150 L37,18 L40,0 L43,18 L44,150 Z" fill="{MIST_LIP}"/>
   <path d="M38,140 L38.5,22" stroke="{CARD}" stroke-width="2" opacity="0.8"/>
   <circle cx="40" cy="158" r="20" fill="{BERRY}"/>
   <circle cx="33" cy="151" r="6" fill="{CARD}" opacity="0.35"/>
+  </g>
 """)
 
 write("pump", 200, 300, "A hand pump for balloons, 200 x 300: a sun barrel with a plunger and a nozzle on its side.", f"""

@@ -29,6 +29,7 @@ GameSession::GameSession(const SessionOptions& options) {
     RuntimeOptions o;
     o.headless = !options.window;
     o.draw = true;
+    o.audioDevice = options.window;  // as the game does in a window: its start-up opens one
     o.width = options.width;
     o.height = options.height;
     o.dataDir = options.dataDir;

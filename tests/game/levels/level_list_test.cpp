@@ -5,9 +5,12 @@
 #include "platform/app/runtime.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/template_loader.h"
+#include "platform/ui/text.h"
 #include "support/test_support.h"
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <SDL_ttf.h>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -166,6 +169,50 @@ TEST(LevelList, BuiltLevelsLoadTheirLevelQuestionAndHintTemplates) {
             EXPECT_TRUE(loader.validate(*t, &error)) << error;
             EXPECT_EQ(log.lines, std::vector<std::string>{});
         }
+    }
+}
+
+// Every question fits inside its banner's text box, laid out as the renderer lays it out (the
+// font at the pixel size the screen gives it, wrapped at the box's width): on a big phone, on
+// the 540 x 960 window and on a landscape 960 x 540 one, where the canvas is drawn smallest and
+// rounding to whole pixels makes the lines a little taller.
+TEST(LevelList, EveryQuestionFitsItsBannerAtEveryScreenShape) {
+    ASSERT_TRUE(TTF_WasInit() || TTF_Init() == 0) << TTF_GetError();
+    TempDir data("qv-level-list-");
+    RuntimeOptions o;
+    o.headless = true;
+    o.draw = false;
+    o.dataDir = data.path.string();
+    o.contentDirs = {kContent.string()};
+    o.registerTypes = registerGameTypes;
+    Runtime rt(o);
+    // Canvas scales: 1080 x 1920 drawn at 1080 x 1920, at 540 x 960, and at 960 x 540.
+    const float scales[] = {1.0f, 0.5f, 540.0f / 1920.0f};
+    for (const Row& r : rows()) {
+        if (!r.built) continue;
+        const std::string resource = "Prefabs/GQ" + std::to_string(r.level);
+        SCOPED_TRACE(resource);
+        Object* banner = rt.world().instantiate(resource, nullptr);
+        ASSERT_NE(banner, nullptr);
+        Object* line = banner->find("Text");
+        ASSERT_NE(line, nullptr);
+        const Text* text = line->getComponent<Text>();
+        ASSERT_NE(text, nullptr);
+        const Vec2 box = line->size();
+        const std::string font = (kContent / (text->font + ".ttf")).string();
+        for (float scale : scales) {
+            const int pixels = int(std::lround(float(text->fontSize) * scale));
+            const float ratio = float(pixels) / float(text->fontSize);
+            TTF_Font* f = TTF_OpenFont(font.c_str(), pixels);
+            ASSERT_NE(f, nullptr) << TTF_GetError();
+            SDL_Surface* laid = TTF_RenderUTF8_Blended_Wrapped(f, text->text.c_str(), {0, 0, 0, 255},
+                                                               Uint32(std::lround(box.x * ratio)));
+            ASSERT_NE(laid, nullptr) << TTF_GetError();
+            EXPECT_LE(float(laid->h) / ratio, box.y) << "\"" << text->text << "\" at canvas scale " << scale;
+            SDL_FreeSurface(laid);
+            TTF_CloseFont(f);
+        }
+        rt.world().destroy(*banner);
     }
 }
 

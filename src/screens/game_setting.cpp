@@ -35,10 +35,16 @@ void GameSetting::callActive() { openDialog(*this); }
 
 void GameSetting::btnCloseDialog() {
     buttonSound();
-    if (ControlGames* games = ControlGames::mGames.get())
-        games->sendStatusPlay();
-    else
-        ControlGames::inS = ControlGames::GAMES_PLAY;
+    // A level can still end under the dialog (a move made as it opened lands in that frame,
+    // a held piece let go under it): won or lost, it stays so, or its heads-up buttons would
+    // sell hints and skips of a finished level while it leaves.
+    const bool finished = ControlGames::inS == ControlGames::GAMES_WIN || ControlGames::inS == ControlGames::GAMES_LOSE;
+    if (!finished) {
+        if (ControlGames* games = ControlGames::mGames.get())
+            games->sendStatusPlay();
+        else
+            ControlGames::inS = ControlGames::GAMES_PLAY;
+    }
     object().setActive(false);
     world().setTimeScale(1);
 }

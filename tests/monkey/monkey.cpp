@@ -329,6 +329,7 @@ Verdict check(const RunResult& run, const json& before, const std::vector<int>& 
                                  " times for " + std::to_string(rewards) + " rewarded videos");
         firstWins = bonuses = rewards = adCoins = 0;
     };
+    int line = 0;  // the script line running
     for (const json& e : run.trace) {
         std::string kind = text(e, "event");
         long f = number(e, "frame");
@@ -336,7 +337,8 @@ Verdict check(const RunResult& run, const json& before, const std::vector<int>& 
             closeFrame();
             frame = f;
         }
-        std::string at = "frame " + std::to_string(f) + " (after script line " + std::to_string(v.lastLine) + ")";
+        if (kind == "script_line") line = int(number(e, "line"));
+        std::string at = "frame " + std::to_string(f) + " (script line " + std::to_string(line) + ")";
         if (kind == "coins") {
             long change = number(e, "change"), now = number(e, "balance", -1);
             if (!kCoinChanges.count(change)) fault("coins", at + ": a change of " + std::to_string(change));

@@ -159,6 +159,17 @@ TEST(MonkeyCheck, EachBrokenRuleIsFoundAndNamed) {
     }
 }
 
+TEST(MonkeyCheck, AFaultNamesTheScriptLineThatWasRunning) {
+    RunResult r = goodRun();
+    setEvent(r, "coins", 2, "balance", 106);
+    insertBefore(r, "scene_loaded", {{"event", "script_line"}, {"frame", 0}, {"line", 4}, {"command", "tap ?1"}});
+    insertBefore(r, "run_ended", {{"event", "script_line"}, {"frame", 450}, {"line", 9}, {"command", "wait 1"}});
+    Verdict v = checked(r);
+    ASSERT_FALSE(v.ok());
+    EXPECT_NE(v.faults.front().find("frame 300 (script line 1)"), std::string::npos) << v.faults.front();
+    EXPECT_EQ(v.lastLine, 9);
+}
+
 TEST(MonkeyCheck, OnlyALevelNotMadeYetMayLogThatItCantBeShown) {
     RunResult r = goodRun();
     r.output += "error: level 6 can't be shown: Prefabs/GS6.json: not found in the content folders\n";

@@ -66,6 +66,18 @@ TEST_F(Progress, TheFirstWinPaysTheBonusAndUnlocksTheNextLevelInOneSave) {
     EXPECT_EQ(stored("lv6"), ControlData::LV_PLAY);
 }
 
+TEST_F(Progress, EveryStoredStatusIsTracedWithItsLevel) {
+    data->setLvStatus(5, ControlData::LV_PLAY);
+    data->setLvWin(5);
+    data->setLvWin(5);  // a second win stores nothing new
+    std::vector<std::pair<int, int>> traced;
+    for (const auto& e : events)
+        if (e.value("event", "") == "level_status") traced.emplace_back(e.value("level", -1), e.value("status", -1));
+    const std::vector<std::pair<int, int>> expected = {
+        {5, ControlData::LV_PLAY}, {5, ControlData::LV_WIN}, {6, ControlData::LV_PLAY}};
+    EXPECT_EQ(traced, expected);
+}
+
 TEST_F(Progress, AWinNeverLowersTheNextLevel) {
     data->setLvStatus(6, ControlData::LV_WIN);
     data->setLvWin(5);

@@ -182,6 +182,27 @@ TEST(GamesHud, SettingsDialogShowsTheSwitchesEachTimeAndResumesPlay) {
     EXPECT_EQ(sprite("BtnMusic/Icon"), "ui/ic_music_on");
 }
 
+TEST(GamesHud, ALevelThatEndsUnderTheSettingsDialogStaysEndedWhenItCloses) {
+    for (int ended : {ControlGames::GAMES_WIN, ControlGames::GAMES_LOSE}) {
+        SCOPED_TRACE(ControlGames::statusName(ended));
+        GamesFixture g;
+        g.addLevel(4);
+        g.enterLevel(4);
+        g.tap("HUD/Top/BtnSetting");
+        g.settle();
+        ControlGames::inS = ended;  // the level's last move landed as it opened
+        g.clearEvents();
+        g.tap("SettingDialog/Card/BtnClose");
+        EXPECT_FALSE(g.active("SettingDialog"));
+        EXPECT_EQ(ControlGames::inS, ended);
+        EXPECT_EQ(g.count("game_status"), 0);
+        EXPECT_EQ(g.timeScale(), 1);
+        g.clearEvents();
+        g.tap("HUD/Bottom/BtnSkip");  // a finished level sells nothing
+        EXPECT_FALSE(g.active("SkipDialog"));
+    }
+}
+
 TEST(GamesHud, SettingsDialogLeadsOut) {
     struct Case { const char* button; const char* scene; };
     for (Case c : {Case{"BtnMap", "Maps"}, Case{"BtnHome", "Menu"}, Case{"BtnExit", nullptr}}) {

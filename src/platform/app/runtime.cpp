@@ -56,7 +56,9 @@ namespace {
 // texture is made, and the screen's driver allocates as large. glibc raises its mapping
 // threshold to the size of each large block freed, after which such blocks come from the heap
 // and stay with the process once freed: it would keep its peak of pictures in flight for good.
-// A fixed threshold gives every large block back to the system when it is freed.
+// A fixed threshold gives every large block back to the system when it is freed. It is set
+// after the first frame: while the screen's driver starts, it takes and frees large blocks
+// often, and mapping each of them afresh would slow the start by several milliseconds.
 constexpr int kLargeBlock = 128 * 1024;
 
 void giveLargeBlocksBack() {
@@ -68,7 +70,6 @@ void giveLargeBlocksBack() {
 } // namespace
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_(options_.seed) {
-    giveLargeBlocksBack();
     for (const auto& dir : options_.contentDirs) world_.content().addFolder(dir);
     if (std::string builtIn = builtInContentFolder(); !builtIn.empty()) world_.content().addFolder(builtIn);
     else log::warn("the built-in content folder was not found");
@@ -194,6 +195,10 @@ void Runtime::frame(float dt) {
     pointer_.endFrame();
     backKey_->endFrame();
     if (drawing() && renderer_ && renderer_->drawIfChanged()) present();
+    if (!largeBlocksBack_) {
+        giveLargeBlocksBack();
+        largeBlocksBack_ = true;
+    }
 }
 
 void Runtime::requestRedraw() {

@@ -85,6 +85,7 @@ TEST(RuntimeDeathTest, LargeBlocksFreedGoBackToTheSystem) {
     auto check = [] {
         TempDir dir("qv-runtime-");
         Runtime rt(headless(dir));
+        rt.frame(1 / 60.f);  // from the first frame on
         constexpr size_t kPicture = size_t(1) << 20;
         for (int round = 0; round < 2; ++round) {
             const size_t before = mallinfo2().hblkhd;

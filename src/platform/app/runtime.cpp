@@ -15,6 +15,9 @@
 #include <csignal>
 #include <filesystem>
 #include <stdexcept>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace qv {
 namespace fs = std::filesystem;
@@ -47,7 +50,25 @@ std::string prepareDataFolder(const std::string& wanted) {
     return dir;
 }
 
+namespace {
+
+// Pictures are rasterised into pixel buffers of a megabyte or more that live only until their
+// texture is made, and the screen's driver allocates as large. glibc raises its mapping
+// threshold to the size of each large block freed, after which such blocks come from the heap
+// and stay with the process once freed: it would keep its peak of pictures in flight for good.
+// A fixed threshold gives every large block back to the system when it is freed.
+constexpr int kLargeBlock = 128 * 1024;
+
+void giveLargeBlocksBack() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
+} // namespace
+
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_(options_.seed) {
+    giveLargeBlocksBack();
     for (const auto& dir : options_.contentDirs) world_.content().addFolder(dir);
     if (std::string builtIn = builtInContentFolder(); !builtIn.empty()) world_.content().addFolder(builtIn);
     else log::warn("the built-in content folder was not found");

@@ -2,6 +2,8 @@
 #include "platform/render/sprite_textures.h"
 #include "render_fixture.h"
 #include <SDL_image.h>
+#include <fstream>
+#include <iterator>
 
 using namespace qv;
 using namespace qv::test;
@@ -360,6 +362,34 @@ TEST(RenderScreenshot, SavesWhatIsDrawnAsPng) {
     LogCapture logs;
     EXPECT_FALSE(saveScreenshot(t.sdl(), (dir.path / "no_such_dir" / "shot.png").string()));
     EXPECT_EQ(logs.count("no_such_dir"), 1);
+}
+
+// Screenshots are written with the fastest compression: zlib names the level it used in the
+// second byte of the picture data's stream (its top two bits, 0 for the fastest).
+TEST(RenderScreenshot, IsWrittenWithTheFastestCompression) {
+    TempDir dir("qv-render-");
+    RenderTarget t(270, 480);
+    t.image("red", {0, 0}, {1080, 960}, kRed);
+    t.draw();
+    const std::string path = (dir.path / "shot.png").string();
+    ASSERT_TRUE(saveScreenshot(t.sdl(), path));
+    std::ifstream in(path, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(png.size(), 8u);
+    ASSERT_EQ(png.compare(0, 8, "\x89PNG\r\n\x1a\n"), 0);
+    size_t at = 8;
+    int level = -1;
+    while (at + 12 <= png.size()) {
+        auto byte = [&](size_t i) { return unsigned(static_cast<unsigned char>(png[i])); };
+        const size_t length = byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
+        if (png.compare(at + 4, 4, "IDAT") == 0 && length >= 2) {
+            ASSERT_EQ(byte(at + 8) & 0x0f, 8u) << "a deflate stream";
+            level = int(byte(at + 9) >> 6);
+            break;
+        }
+        at += 12 + length;
+    }
+    EXPECT_EQ(level, 0) << "zlib's level class: 0 fastest, 2 the default";
 }
 
 } // namespace

@@ -20,8 +20,18 @@ write("bomb", 120, 120, "A round ink bomb with a shine and a collar on top, 120 
   <rect x="44" y="0" width="32" height="20" rx="6" fill="{MIST_LIP}"/>
 """)
 
-write("fuse", 16, 100, "A fuse cord, 16 wide; stretched to any length.", f"""
-  <rect x="3" y="0" width="10" height="100" rx="5" fill="{SUN_LIP}"/>
+# The bombs' own fuses: a stub in the collar and then 0 to 8 links of 22, in two colours, so
+# that one fuse longer than another reads at a glance by its links, not only by its length,
+# even while the bombs drift. Bomb k's fuse is 10 + 22 k tall; the longest one's spark still
+# stays under the question when its bomb touches the top wall.
+FUSE_STUB, FUSE_LINK = 10, 22
+for links in range(9):
+    h = FUSE_STUB + FUSE_LINK * links
+    bands = "".join(
+        f'\n  <rect x="3" y="{i * FUSE_LINK}" width="14" height="{FUSE_LINK}" fill="{SUN_LIP if i % 2 == 0 else ORANGE_LIP}"/>'
+        for i in range(links))
+    write(f"fuse{links}", 20, h, f"A thick fuse cord of {links} links, 20 x {h}, banded every {FUSE_LINK}.", f"""
+  <rect x="3" y="0" width="14" height="{h}" rx="7" fill="{SUN_LIP}"/>{bands}
 """)
 
 write("spark", 60, 60, "The lit end of a fuse: a small spark star, 60 x 60.", f"""

@@ -56,3 +56,10 @@ write("nosy_down", 140, 140, "A nosy grey bird staring down, 140 x 140.", bird(7
 write("heart", 120, 110, "A heart, 120 x 110.", f"""
   <path d="M60,104 C20,74 4,52 4,32 A28,28 0 0 1 60,22 A28,28 0 0 1 116,32 C116,52 100,74 60,104 Z" fill="{BERRY}"/>
 """)
+
+write("alarm", 70, 90, "A startled \"!\" in a round white bubble, shown over an onlooker, 70 x 90.", f"""
+  <path d="M35,86 L26,70 H44 Z" fill="{CARD}" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>
+  <circle cx="35" cy="38" r="33" fill="{CARD}" stroke="{INK}" stroke-width="5"/>
+  <rect x="29" y="14" width="12" height="32" rx="6" fill="{BERRY}"/>
+  <circle cx="35" cy="57" r="7" fill="{BERRY}"/>
+""")

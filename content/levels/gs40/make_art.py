@@ -32,8 +32,9 @@ write("garden", 1000, 1220, "A winter garden under a pale sky, with a snowy hill
 
 # The snowman, 360 x 520: three snowballs, a teal scarf, a carrot nose, a worried face, sweat
 # drops, and the puddle he is turning into.
-write("snowman", 360, 520, "A worried snowman with a teal scarf, sweating into a puddle, 360 x 520.", f"""
-  <ellipse cx="180" cy="488" rx="170" ry="30" fill="{SKY}" opacity="0.7"/>
+# What both snowmen share: arms, the three snowballs, buttons and scarf (the puddle and the face
+# differ).
+SNOWMAN_BODY = f"""\
   <ellipse cx="180" cy="486" rx="120" ry="14" fill="{INK}" opacity="0.18"/>
   <path d="M70,300 L8,236" stroke="{ORANGE_LIP}" stroke-width="12" stroke-linecap="round"/>
   <path d="M290,300 L350,250" stroke="{ORANGE_LIP}" stroke-width="12" stroke-linecap="round"/>
@@ -44,7 +45,11 @@ write("snowman", 360, 520, "A worried snowman with a teal scarf, sweating into a
   <circle cx="180" cy="110" r="74" fill="{CARD}" stroke="{MIST}" stroke-width="8"/>
   <path d="M112,168 Q180,196 250,168 L256,192 Q180,222 106,192 Z" fill="{TEAL}"/>
   <rect x="206" y="184" width="30" height="80" rx="12" fill="{TEAL_LIP}"/>
-  <circle cx="152" cy="96" r="9" fill="{INK}"/><circle cx="208" cy="96" r="9" fill="{INK}"/>
+"""
+
+write("snowman", 360, 520, "A worried snowman with a teal scarf, sweating into a puddle, 360 x 520.", f"""
+  <ellipse cx="180" cy="488" rx="170" ry="30" fill="{SKY}" opacity="0.7"/>
+{SNOWMAN_BODY}  <circle cx="152" cy="96" r="9" fill="{INK}"/><circle cx="208" cy="96" r="9" fill="{INK}"/>
   <path d="M136,76 L164,84" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>
   <path d="M224,76 L196,84" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>
   <path d="M180,116 L252,128 L180,134 Z" fill="{ORANGE}" stroke="{ORANGE}" stroke-width="6" stroke-linejoin="round"/>
@@ -52,6 +57,18 @@ write("snowman", 360, 520, "A worried snowman with a teal scarf, sweating into a
   <path d="M262,60 Q276,86 262,96 Q248,86 262,60 Z" fill="{SKY}"/>
   <path d="M100,120 Q112,142 100,150 Q88,142 100,120 Z" fill="{SKY}"/>
   <path d="M282,330 Q294,352 282,360 Q270,352 282,330 Z" fill="{SKY}"/>
+""")
+
+# The same snowman once the sun has gone: the melting has stopped, no sweat, a small puddle
+# left, and a happy face with rosy cheeks. Shown in his place at the win.
+write("snowman_saved", 360, 520, "The snowman saved: happy, no sweat, only a small puddle left, 360 x 520.", f"""
+  <ellipse cx="180" cy="490" rx="120" ry="20" fill="{SKY}" opacity="0.5"/>
+{SNOWMAN_BODY}  <circle cx="152" cy="96" r="9" fill="{INK}"/><circle cx="208" cy="96" r="9" fill="{INK}"/>
+  <path d="M138,78 Q152,68 166,78" fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>
+  <path d="M194,78 Q208,68 222,78" fill="none" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>
+  <path d="M180,116 L252,128 L180,134 Z" fill="{ORANGE}" stroke="{ORANGE}" stroke-width="6" stroke-linejoin="round"/>
+  <circle cx="134" cy="132" r="11" fill="{BERRY}" opacity="0.45"/><circle cx="226" cy="142" r="11" fill="{BERRY}" opacity="0.45"/>
+  <path d="M148,146 Q180,176 212,146" fill="none" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>
 """)
 
 # The sun, 240 x 240: a warm disc with rays and a cheerful face, too close for comfort.

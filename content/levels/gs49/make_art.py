@@ -38,14 +38,20 @@ write("sack", 120, 150, "A big fluffy sack of feathers, 120 x 150.", f"""
   <rect x="40" y="26" width="40" height="12" rx="6" fill="{BERRY}"/>
 """)
 
-write("anvil", 90, 70, "A small heavy iron anvil, 90 x 70.", f"""
+# The anvil and the melon are small; their pictures are 94 x 100 (the weight centred, clear
+# around it) so that the press that moves them lands on a finger-sized target.
+write("anvil", 94, 100, "A small heavy iron anvil, 90 x 70 centred in 94 x 100.", f"""
+  <g transform="translate(2,15)">
   <path d="M4,6 H86 Q86,26 66,28 L60,46 H74 V66 H16 V46 H30 L24,28 Q4,26 4,6 Z" fill="{INK}"/>
   <path d="M14,12 H60" stroke="{MIST}" stroke-width="5" stroke-linecap="round"/>
+  </g>
 """)
 
-write("melon", 90, 80, "A round teal melon, 90 x 80.", f"""
+write("melon", 94, 100, "A round teal melon, 90 x 80 centred in 94 x 100.", f"""
+  <g transform="translate(2,10)">
   <ellipse cx="45" cy="44" rx="42" ry="34" fill="{TEAL}"/>
   <path d="M20,20 Q14,44 20,68 M45,10 V78 M70,20 Q76,44 70,68" fill="none" stroke="{TEAL_LIP}" stroke-width="6"/>
+  </g>
 """)
 
 write("pumpkin", 110, 100, "An orange pumpkin, 110 x 100.", f"""

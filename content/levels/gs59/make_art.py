@@ -60,3 +60,12 @@ write("fire", 240, 170, "Flames licking over the barn's roof, 240 x 170.", f"""
 write("path", 40, 40, "A small dot of the helicopter's route for the hint picture, 40 x 40.", f"""
   <circle cx="20" cy="20" r="14" fill="{INK}" opacity="0.5"/>
 """)
+
+write("steam", 280, 220, "A puff of white steam rising where the fire was put out, 280 x 220.", f"""
+  <circle cx="90" cy="160" r="52" fill="{CARD}" stroke="{MIST}" stroke-width="6"/>
+  <circle cx="190" cy="156" r="56" fill="{CARD}" stroke="{MIST}" stroke-width="6"/>
+  <circle cx="140" cy="104" r="62" fill="{CARD}" stroke="{MIST}" stroke-width="6"/>
+  <circle cx="110" cy="50" r="34" fill="{CARD}" stroke="{MIST}" stroke-width="6" opacity="0.8"/>
+  <circle cx="186" cy="40" r="26" fill="{CARD}" stroke="{MIST}" stroke-width="6" opacity="0.6"/>
+  <path d="M96,150 Q140,176 190,150" fill="none" stroke="{MIST}" stroke-width="8" stroke-linecap="round" opacity="0.7"/>
+""")

@@ -15,6 +15,9 @@
 #include <csignal>
 #include <filesystem>
 #include <stdexcept>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace qv {
 namespace fs = std::filesystem;
@@ -46,6 +49,25 @@ std::string prepareDataFolder(const std::string& wanted) {
     if (!fs::is_directory(dir, ec)) throw std::runtime_error("can't make the data folder '" + dir + "'");
     return dir;
 }
+
+namespace {
+
+// Pictures are rasterised into pixel buffers of a megabyte or more that live only until their
+// texture is made, and the screen's driver allocates as large. glibc raises its mapping
+// threshold to the size of each large block freed, after which such blocks come from the heap
+// and stay with the process once freed: it would keep its peak of pictures in flight for good.
+// A fixed threshold gives every large block back to the system when it is freed. It is set
+// after the first frame: while the screen's driver starts, it takes and frees large blocks
+// often, and mapping each of them afresh would slow the start by several milliseconds.
+constexpr int kLargeBlock = 128 * 1024;
+
+void giveLargeBlocksBack() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
+} // namespace
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_(options_.seed) {
     for (const auto& dir : options_.contentDirs) world_.content().addFolder(dir);
@@ -173,6 +195,10 @@ void Runtime::frame(float dt) {
     pointer_.endFrame();
     backKey_->endFrame();
     if (drawing() && renderer_ && renderer_->drawIfChanged()) present();
+    if (!largeBlocksBack_) {
+        giveLargeBlocksBack();
+        largeBlocksBack_ = true;
+    }
 }
 
 void Runtime::requestRedraw() {

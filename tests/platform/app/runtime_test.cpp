@@ -8,7 +8,11 @@
 #include "support/test_support.h"
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <filesystem>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace qv;
 using qv::test::TempDir;
@@ -61,6 +65,42 @@ TEST(Runtime, RunsTheSandboxHeadlessAndSavesWhatIsOnScreen) {
     EXPECT_EQ(png->h, 240);
     SDL_FreeSurface(png);
 }
+
+// Under a sanitizer, blocks come from the sanitizer's allocator rather than glibc's.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#define QV_SANITIZED_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define QV_SANITIZED_ALLOCATOR 1
+#endif
+
+#if defined(__GLIBC__) && !defined(QV_SANITIZED_ALLOCATOR)
+// A picture-sized block is mapped on its own and unmapped when freed, the second time too: a
+// threshold raised by the first free would keep the second in the heap after it is freed.
+// In a process of its own, so that no block freed by an earlier test serves these ones.
+TEST(RuntimeDeathTest, LargeBlocksFreedGoBackToTheSystem) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto check = [] {
+        TempDir dir("qv-runtime-");
+        Runtime rt(headless(dir));
+        rt.frame(1 / 60.f);  // from the first frame on
+        constexpr size_t kPicture = size_t(1) << 20;
+        for (int round = 0; round < 2; ++round) {
+            const size_t before = mallinfo2().hblkhd;
+            void* block = std::malloc(kPicture);
+            if (!block) return 10;
+            asm volatile("" : : "g"(block) : "memory");  // the block is used: not optimised away
+            if (mallinfo2().hblkhd < before + kPicture) return 20 + round;  // not mapped
+            std::free(block);
+            if (mallinfo2().hblkhd > before) return 30 + round;  // kept by the process
+        }
+        return 0;
+    };
+    EXPECT_EXIT(std::_Exit(check()), ::testing::ExitedWithCode(0), "");
+}
+#endif
 
 TEST(Runtime, ObjectsAreDestroyedWhileTheSubsystemsStillExist) {
     TempDir dir("qv-runtime-");

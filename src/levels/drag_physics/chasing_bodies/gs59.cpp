@@ -5,7 +5,10 @@
 namespace qv {
 
 void GS59Move::describe(TypeBuilder<GS59Move>& t) {
-    t.field("mRT_Ball", &GS59Move::mRT_Ball).field("arrPos", &GS59Move::arrPos);
+    t.field("mRT_Ball", &GS59Move::mRT_Ball)
+        .field("arrPos", &GS59Move::arrPos)
+        .field("mRT_Fire", &GS59Move::mRT_Fire)
+        .field("mObjEffect", &GS59Move::mObjEffect);
     t.handler("callTouchBegan", &GS59Move::callTouchBegan)
         .handler("sendStatus1", &GS59Move::sendStatus1)
         .handler("runBallDisplay", &GS59Move::runBallDisplay)
@@ -61,6 +64,7 @@ void GS59Move::update(float) {
                     inStatus = STATUS_ARRIVED;
                     mRD2D->setVelocity({0, 0});
                     mRD2D->setGravityScale(0);
+                    putOutFire();
                     reportWin();
                 }
             }
@@ -80,6 +84,15 @@ void GS59Move::onContact(const Contact& contact) {
         ++numWinCol;
         if (numWinCol == kTouchesToGo) sendStatus1();
     }
+}
+
+// The win is shown on the board before the level-complete screen comes: the fire goes out in
+// a puff of steam.
+void GS59Move::putOutFire() {
+    Object* fire = mRT_Fire.get();
+    if (!fire || !fire->activeSelf()) return;
+    if (mObjEffect) copyEffect(*this, mObjEffect, fire->worldPosition());
+    setShown(fire, false);
 }
 
 void GS59Move::stopFloating() {

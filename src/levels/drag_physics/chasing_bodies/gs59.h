@@ -12,6 +12,9 @@ class GS59Move : public Component {
 public:
     /// The ball shown under the body once it travels.
     Handle<Object> mRT_Ball;
+    /// The fire the arrival puts out: it goes, and the effect is left where it burned.
+    Handle<Object> mRT_Fire;
+    TemplateRef mObjEffect;
     /// The path, in the body's anchored units, in order.
     std::vector<Vec2> arrPos;
     int inPos = 0;
@@ -57,6 +60,7 @@ public:
 
 private:
     void stopFloating();
+    void putOutFire();
 
     Object* mRT = nullptr;
     Body* mRD2D = nullptr;

@@ -26,11 +26,16 @@ void GS27Move::update(float) {
 // --- GS27 ----------------------------------------------------------------------------------
 
 void GS27::describe(TypeBuilder<GS27>& t) {
-    t.field("mRT0", &GS27::mRT0).field("mRT1", &GS27::mRT1).field("arrRT", &GS27::arrRT);
+    t.field("mRT0", &GS27::mRT0)
+        .field("mRT1", &GS27::mRT1)
+        .field("arrRT", &GS27::arrRT)
+        .field("mObjAlarm", &GS27::mObjAlarm);
 }
 
 void GS27::start() {
     isActive = true;
+    mAlarmLeft = 0;
+    setShown(mObjAlarm.get(), false);
     if (!mRT0 || !mRT1) {
         templateFault(*this, "mRT0 and mRT1 must both be set");
         mBroken = true;
@@ -50,11 +55,50 @@ bool GS27::together() const {
     return true;
 }
 
-void GS27::update(float) {
+Object* GS27::nearestOnlooker() const {
+    const Object* a = mRT0.get();
+    if (!a) return nullptr;
+    Object* nearest = nullptr;
+    float best = kKeepAway;
+    for (const Handle<Object>& rt : arrRT) {
+        Object* other = rt.get();
+        if (!other) continue;
+        const float d = Vec2::distance(a->anchoredPosition(), other->anchoredPosition());
+        if (d < best) {
+            best = d;
+            nearest = other;
+        }
+    }
+    return nearest;
+}
+
+void GS27::raiseAlarm() {
+    Object* alarm = mObjAlarm.get();
+    Object* onlooker = nearestOnlooker();
+    if (!alarm || !onlooker) return;
+    alarm->setAnchoredPosition(onlooker->anchoredPosition() + Vec2{0, kAlarmAbove});
+    setShown(alarm, true);
+    mAlarmLeft = kAlarmShow;
+}
+
+void GS27::update(float dt) {
+    if (mAlarmLeft > 0) {
+        mAlarmLeft -= dt;
+        if (mAlarmLeft <= 0) setShown(mObjAlarm.get(), false);
+    }
     // Judged on the release itself, whatever the status, so a piece let go while a dialog
     // is open is judged too; the flag keeps the win to one report.
-    if (mBroken || !isActive || !pointerReleased(world()) || !together()) return;
+    if (mBroken || !isActive || !pointerReleased(world())) return;
+    if (!together()) {
+        // Side by side but watched: the onlooker nearest her is the one to see.
+        const Object* a = mRT0.get();
+        const Object* b = mRT1.get();
+        if (a && b && Vec2::distance(a->anchoredPosition(), b->anchoredPosition()) < kMeet) raiseAlarm();
+        return;
+    }
     isActive = false;
+    mAlarmLeft = 0;
+    setShown(mObjAlarm.get(), false);
     mRT1->setAnchoredPosition(mRT0->anchoredPosition());
     reportWin();
 }

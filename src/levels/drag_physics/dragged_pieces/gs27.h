@@ -36,9 +36,15 @@ public:
     std::vector<Handle<Object>> arrRT;
     /// True until the win is reported.
     bool isActive = true;
+    /// A "!" shown for a moment over the nearest onlooker when the two meet under its eyes,
+    /// so the player sees who stands in the way (from the template; may be left out).
+    Handle<Object> mObjAlarm;
 
     static constexpr float kMeet = 50;
     static constexpr float kKeepAway = 300;
+    /// How long the "!" shows (seconds), and how far above the onlooker's anchor it stands.
+    static constexpr float kAlarmShow = 1.2f;
+    static constexpr float kAlarmAbove = 100;
 
     static void describe(TypeBuilder<GS27>& t);
     void start() override;
@@ -47,9 +53,14 @@ public:
 
     /// Whether the pieces stand as the win asks: together, and nothing else near the first.
     bool together() const;
+    /// The onlooker nearest the first piece within kKeepAway of it, or nullptr.
+    Object* nearestOnlooker() const;
 
 private:
+    void raiseAlarm();
+
     bool mBroken = false;
+    float mAlarmLeft = 0;
 };
 
 } // namespace qv

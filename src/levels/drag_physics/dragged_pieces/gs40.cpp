@@ -3,7 +3,7 @@
 namespace qv {
 
 void GS40Move::describe(TypeBuilder<GS40Move>& t) {
-    t.field("mRT_W", &GS40Move::mRT_W);
+    t.field("mRT_W", &GS40Move::mRT_W).field("mObjMelting", &GS40Move::mObjMelting).field("mObjSaved", &GS40Move::mObjSaved);
     t.handler("mTouchBegan", &GS40Move::mTouchBegan).handler("mTouchEnd", &GS40Move::mTouchEnd);
 }
 
@@ -30,7 +30,13 @@ void GS40Move::update(float) {
     isTouchEnd = false;
     // Without its reference there is nothing to be away from; start-up has said so.
     const Object* from = mRT_W.get();
-    if (from && Vec2::distance(mRT->anchoredPosition(), from->anchoredPosition()) > kAway) reportWin();
+    if (!from || Vec2::distance(mRT->anchoredPosition(), from->anchoredPosition()) <= kAway) return;
+    // The board shows him saved before the level-complete screen comes.
+    if (mObjSaved.get()) {
+        setShown(mObjMelting.get(), false);
+        setShown(mObjSaved.get(), true);
+    }
+    reportWin();
 }
 
 } // namespace qv

@@ -10,6 +10,10 @@ class GS40Move : public Component, public Drag {
 public:
     /// The rectangle the piece must be pulled away from (from the template).
     Handle<Object> mRT_W;
+    /// The melting snowman and the saved one shown in his place at the win (from the template;
+    /// either may be left out).
+    Handle<Object> mObjMelting;
+    Handle<Object> mObjSaved;
     /// A release is waiting to be judged.
     bool isTouchEnd = false;
 

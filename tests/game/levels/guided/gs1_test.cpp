@@ -177,6 +177,31 @@ TEST_F(GS1Level, ThePlankGoesOnAPressAndTheBallFallsIntoTheBasket) {
     EXPECT_NEAR(ball->worldPosition().x, goal.x, 0.45f) << "inside the basket";
 }
 
+TEST(GS1Plank, APressJustAboveOrBelowTheThinPlankTakesIt) {
+    // The plank is 50 units tall; a finger aimed at it lands a little off.
+    for (float dy : {-45.0f, 45.0f}) {
+        LevelFixture fresh{1};
+        fresh.f.seconds(0.6f);
+        Object* b = fresh.find("Track/Basket");
+        const Vec2 from = fresh.boardPointOf(*b);
+        const Vec2 to{fresh.boardPointOf(*fresh.find("Ball")).x, from.y};
+        fresh.drag(from, to);
+        ASSERT_EQ(fresh.component<GS1>()->mStep, 1) << dy;
+        const Vec2 at = fresh.boardPointOf(*fresh.find("Blocker")) + Vec2{0, dy};
+        fresh.press(at);
+        fresh.f.frames(1);
+        fresh.release(at);
+        fresh.f.frames(2);
+        EXPECT_EQ(fresh.find("Blocker"), nullptr) << dy;
+        EXPECT_EQ(fresh.count("sounds/button"), 1) << dy;
+    }
+    // The ball still rests on the plank's top, not on its press area.
+    LevelFixture still{1};
+    still.f.seconds(1.0f);
+    const float top = still.find("Blocker")->worldPosition().y + 0.25f;
+    EXPECT_NEAR(still.find("Ball")->worldPosition().y, top + 0.55f, 0.05f);
+}
+
 TEST_F(GS1Level, MissingTheBasketLosesAndTheLevelStartsAfresh) {
     toStep1();
     lv.tap("Blocker");

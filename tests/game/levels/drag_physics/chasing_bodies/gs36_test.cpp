@@ -133,6 +133,29 @@ TEST_F(GS36Level, ShuttingTheLidSendsTheFliesAwayAfterASecondAndWinsFourSecondsO
     EXPECT_TRUE(lv.won());
 }
 
+// The lid is a thin bar, too thin for a finger on its own; its press area reaches well above
+// and below it. Presses off the bar, across it, either side, still shut the bin.
+TEST_F(GS36Level, APressJustOffTheLidsBarStillShutsIt) {
+    Object* lidObject = lv.find("Lid");
+    ASSERT_GE(lidObject->size().y, 90.0f) << "a finger-sized press area";
+    const float turn = lidObject->rotation() * 3.14159265f / 180.0f;
+    const Vec2 across{-std::sin(turn), std::cos(turn)};  // the lid's own "up", on the board
+    const Vec2 centre = lv.boardPointOf(*lidObject);
+    for (float off : {40.0f, -40.0f}) {
+        SCOPED_TRACE(off);
+        LevelFixture fresh{36};
+        Object* l = fresh.find("Lid");
+        const Vec2 at = centre + across * off;
+        fresh.press(at);
+        fresh.f.frames(1);
+        fresh.release(at);
+        fresh.f.frames(1);
+        EXPECT_FALSE(fresh.component<GS36Click>("Lid")->isActive) << "40 from the middle line of a bar 44 thick is off the bar";
+        EXPECT_EQ(fresh.count(kLid), 1);
+        EXPECT_LT(l->rotation(), lidObject->rotation());
+    }
+}
+
 TEST_F(GS36Level, TheWinComesEvenIfAFlyIsHeldBack) {
     // A fly pinned where it is (its body made static) never leaves the picture; the win
     // comes on time all the same.

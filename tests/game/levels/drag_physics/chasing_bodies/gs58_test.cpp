@@ -117,6 +117,23 @@ TEST_F(GS58Level, ThePinHoversAboveTheFingerAndIsThrownWhenLetGo) {
     EXPECT_GT(pinBody->velocity().x, 0.0f);
 }
 
+// The pin is a thin needle; its picture leaves room beside it so the finger that takes it
+// need not land on the needle itself.
+TEST_F(GS58Level, APressBesideTheNeedleTakesThePin) {
+    ASSERT_GE(pin->size().x, 90.0f) << "a finger-sized press area";
+    for (float side : {45.0f, -45.0f}) {
+        SCOPED_TRACE(side);
+        LevelFixture fresh{58};
+        Object* p = fresh.find("Pin");
+        const Vec2 at = fresh.boardPointOf(*p) + Vec2{side, 0};
+        fresh.press(at);
+        fresh.f.frames(2);
+        EXPECT_TRUE(fresh.component<GS58Kim>("Pin")->isUpdateTouch);
+        fresh.release(at);
+        fresh.f.frames(1);
+    }
+}
+
 TEST_F(GS58Level, APressOnThePinOutsidePlayDoesNotHoldIt) {
     ControlGames::inS = ControlGames::GAMES_LOSE;
     hold(lv.boardPointOf(*pin) + Vec2{0, 300}, 0.5f);

@@ -102,8 +102,18 @@ TEST_F(GS59Level, ThreeCountedDipsSendItAlongThePathToTheBarnWithTheBucket) {
     EXPECT_EQ(move->inStatus, GS59Move::STATUS_TRAVEL);
 
     const Vec2 last = move->arrPos.back();
-    for (int i = 0; i < 600 && !lv.won(); ++i) lv.f.frames(1);
+    Object* fire = lv.find("Fire");
+    for (int i = 0; i < 600 && !lv.won(); ++i) {
+        EXPECT_TRUE(fire->activeSelf()) << "the fire burns until the bucket arrives";
+        EXPECT_EQ(lv.world().find("Canvas/Board/Steam"), nullptr);
+        lv.f.frames(1);
+    }
     ASSERT_TRUE(lv.won());
+    // The win shows on the board: the fire is out and steam rises where it burned.
+    EXPECT_FALSE(fire->activeSelf());
+    Object* steam = lv.world().find("Canvas/Board/Steam");
+    ASSERT_NE(steam, nullptr);
+    EXPECT_LT(Vec2::distance(steam->worldPosition(), fire->worldPosition()), 0.01f);
     EXPECT_EQ(move->inStatus, GS59Move::STATUS_ARRIVED);
     EXPECT_EQ(move->inPos, static_cast<int>(move->arrPos.size()));
     EXPECT_LT(Vec2::distance(heli->anchoredPosition(), last), 10.0f);

@@ -62,6 +62,32 @@ TEST_F(GS27Test, ShooingTheLastOnlookerWithHerFriendBesideHerSettlesHimOnHerAndW
     EXPECT_EQ(wins(), 1) << "later releases find them still together but report nothing more";
 }
 
+TEST_F(GS27Test, SideBySideUnderTheirEyesTheNearestOnlookerStartsForAMoment) {
+    Object* alarm = lv.find("Alarm");
+    ASSERT_NE(alarm, nullptr);
+    EXPECT_FALSE(alarm->activeSelf());
+    // Let go short of her: nothing to see yet.
+    lv.drag(kRobin, kWren + Vec2{120, -200});
+    EXPECT_FALSE(alarm->activeSelf());
+    // Beside her: the onlooker on the right (220 away) is the nearest one.
+    lv.drag(kWren + Vec2{120, -200}, kWren + Vec2{10, -5});
+    ASSERT_TRUE(alarm->activeSelf());
+    EXPECT_EQ(alarm->anchoredPosition(), lv.find("NosyRight")->anchoredPosition() + Vec2(0, GS27::kAlarmAbove));
+    lv.f.seconds(GS27::kAlarmShow - 0.2f);
+    EXPECT_TRUE(alarm->activeSelf());
+    lv.f.seconds(0.3f);
+    EXPECT_FALSE(alarm->activeSelf()) << "only for a moment";
+    // That one shooed, the next nearest (the one above, 264 away) starts at the next release.
+    lv.drag({160, 112}, kFarAway[1]);
+    ASSERT_TRUE(alarm->activeSelf());
+    EXPECT_EQ(alarm->anchoredPosition(), lv.find("NosyUp")->anchoredPosition() + Vec2(0, GS27::kAlarmAbove));
+    // The last two shooed: the win, and no "!" left over it.
+    lv.drag({-330, 112}, kFarAway[0]);
+    lv.drag({-170, 352}, kFarAway[2]);
+    EXPECT_TRUE(lv.won());
+    EXPECT_FALSE(alarm->activeSelf());
+}
+
 // Where the judge draws its lines: the two within 50 (not at 50), every onlooker at 300 or
 // more (300 itself is far enough).
 struct Case {

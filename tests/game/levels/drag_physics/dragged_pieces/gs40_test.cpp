@@ -69,6 +69,9 @@ TEST(GS40Away, OnlyAReleaseFartherThan300FromTheHeadWins) {
         fresh.f.frames(1);
         EXPECT_EQ(fresh.won(), c.wins);
         EXPECT_FALSE(s->isTouchEnd) << "every release is judged once";
+        // Only the win shows him saved: the melting snowman gives way to the happy one.
+        EXPECT_EQ(fresh.find("Snowman")->activeSelf(), !c.wins);
+        EXPECT_EQ(fresh.find("Saved")->activeSelf(), c.wins);
     }
 }
 

@@ -53,6 +53,30 @@ TEST_F(GS14Test, TheLabelsAreTheTemplatesNumbersNotThePressingOrder) {
     EXPECT_NE(first->inValue, 1);
 }
 
+TEST_F(GS14Test, TheFusesGrowInPressingOrderByAStepThatReadsOnAMovingBomb) {
+    // The order is shortest fuse first; neighbours in the order differ by a whole 22-unit
+    // link, the spark sits on each fuse's tip, and the longest one's spark stays under the
+    // question (its lower edge at y 510) when its bomb touches the top wall.
+    const float wallUnder = lv.find("WallTop")->anchoredPosition().y - lv.find("WallTop")->sizeDelta().y / 2;
+    float previous = 0;
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(bomb(i));
+        Object* b = level->arrGO[static_cast<std::size_t>(i)].get();
+        ASSERT_NE(b, nullptr);
+        Object* fuse = lv.find(b->name + "/Fuse");
+        Object* spark = lv.find(b->name + "/Spark");
+        ASSERT_NE(fuse, nullptr);
+        ASSERT_NE(spark, nullptr);
+        const float length = fuse->sizeDelta().y;
+        const float tip = fuse->anchoredPosition().y + length / 2;
+        if (i > 0) EXPECT_GE(length - previous, 22.0f);
+        EXPECT_FLOAT_EQ(spark->anchoredPosition().y, tip);
+        const float highest = wallUnder - b->sizeDelta().y / 2;
+        EXPECT_LE(highest + tip + spark->sizeDelta().y / 2, 510.0f);
+        previous = length;
+    }
+}
+
 TEST_F(GS14Test, AWrongPressSetsOffTheBombDueThenTheRestOneByOne) {
     lv.tap(bomb(0));
     lv.sounds.clear();

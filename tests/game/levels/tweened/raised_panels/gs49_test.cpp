@@ -103,6 +103,28 @@ TEST_F(GS49Test, TheMoveThatEvensTheMassesWinsWithBothPansLevel) {
     EXPECT_TRUE(onLeft(0)) << "no move after the win";
 }
 
+TEST_F(GS49Test, APressJustOffTheSmallAnvilOrMelonStillMovesIt) {
+    // The anvil is 70 units tall and the melon 80: a finger lands a little above or below.
+    // None of these moves evens the pans, so every press counts.
+    struct Case {
+        int weight;  // its place in the lists
+        const char* name;
+        float dy;
+    };
+    for (const Case& c : {Case{1, "Anvil", -46}, Case{1, "Anvil", 46}, Case{2, "Melon", -46}, Case{2, "Melon", 46}}) {
+        lv.f.seconds(1.0f);  // the pans at rest
+        const bool wasLeft = onLeft(c.weight);
+        Object* shown = lv.find(std::string(wasLeft ? "Hang/Left/" : "Hang/Right/") + c.name);
+        ASSERT_NE(shown, nullptr);
+        const Vec2 at = lv.boardPointOf(*shown) + Vec2{0, c.dy};
+        lv.press(at);
+        lv.f.frames(1);
+        lv.release(at);
+        lv.f.frames(2);
+        EXPECT_NE(onLeft(c.weight), wasLeft) << c.name << " " << c.dy;
+    }
+}
+
 TEST_F(GS49Test, ListsOfTwoLengthsAndPressesOfMissingWeightsAreTemplateFaults) {
     std::vector<std::string> errors;
     auto old = log::setSink([&](log::Level l, const std::string& line) {

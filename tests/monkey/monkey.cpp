@@ -66,14 +66,14 @@ std::string text(const json& j, const char* field) {
 std::string Case::name() const {
     std::string n = start == Start::Level ? "level" + std::to_string(level) : startName(start);
     return n + "-seed" + std::to_string(seed) + "-" + std::to_string(width) + "x" + std::to_string(height) + "-fill" +
-           fmt(adFill);
+           fmt(adFill) + (adDelay >= 0 ? "-delay" + fmt(adDelay) : "");
 }
 
 std::string Case::flags() const {
     std::string f = std::string("--start ") + startName(start);
     if (start == Start::Level) f += " --level " + std::to_string(level);
     f += " --seed " + std::to_string(seed) + " --size " + std::to_string(width) + "x" + std::to_string(height) +
-         " --ad-fill " + fmt(adFill) + " --events " + std::to_string(events) + " --pace " + fmt(pace);
+         " --ad-fill " + fmt(adFill) + (adDelay >= 0 ? " --ad-delay " + fmt(adDelay) : "") + " --events " + std::to_string(events) + " --pace " + fmt(pace);
     return f;
 }
 

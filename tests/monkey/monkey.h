@@ -44,6 +44,8 @@ struct Case {
     uint64_t seed = 1;
     int width = 540, height = 960;
     double adFill = 1;
+    /// Seconds an advert takes to load; below 0 the settings' own.
+    double adDelay = -1;
     long events = 2000;
     /// Scales every wait: short rounds keep the game's clock moving less between inputs.
     double pace = 1;

@@ -51,9 +51,9 @@ struct Options {
     if (!why.empty()) std::cerr << "monkey: " << why << "\n";
     std::cerr <<
         "usage: monkey [--round short|long [--shard I/N] [--jobs J]]\n"
-        "              [--start fresh|open|level [--level N]] [--seed S] [--size WxH] [--ad-fill F]\n"
+        "              [--start fresh|open|level [--level N]] [--seed S] [--size WxH] [--ad-fill F] [--ad-delay S]\n"
         "              [--events N] [--pace P] [--segment N] [--timeout S] [--shrink]\n"
-        "              [--replay SCRIPT --data DIR [--seed S] [--size WxH] [--ad-fill F] [--shrink]]\n"
+        "              [--replay SCRIPT --data DIR [--seed S] [--size WxH] [--ad-fill F] [--ad-delay S] [--shrink]]\n"
         "              [--exe QUORVEL] [--levels levels.json] [--work DIR] [--keep]\n";
     std::exit(2);
 }
@@ -92,9 +92,11 @@ struct Launch {
 
 std::vector<std::string> programArgs(const Case& c, uint64_t runSeed, const fs::path& data, const fs::path& script,
                                      const fs::path& trace) {
-    return {"--headless", "--data-dir", data.string(), "--script", script.string(), "--trace", trace.string(),
-            "--seed", std::to_string(runSeed), "--width", std::to_string(c.width), "--height", std::to_string(c.height),
-            "--ad-fill", std::to_string(c.adFill), "--now", kNow};
+    std::vector<std::string> args = {"--headless", "--data-dir", data.string(), "--script", script.string(), "--trace",
+                                     trace.string(), "--seed", std::to_string(runSeed), "--width", std::to_string(c.width),
+                                     "--height", std::to_string(c.height), "--ad-fill", std::to_string(c.adFill), "--now", kNow};
+    if (c.adDelay >= 0) args.insert(args.end(), {"--ad-delay", std::to_string(c.adDelay)});
+    return args;
 }
 
 RunResult runProgram(const Options& o, const std::vector<std::string>& args, const fs::path& output, const fs::path& trace,
@@ -304,7 +306,8 @@ CaseResult runCase(const Options& o, const Case& c, const fs::path& dir, const s
         for (size_t i = 0; i < v.faults.size() && i < 12; ++i) rep << "  " << v.faults[i] << "\n";
         if (v.faults.size() > 12) rep << "  ... and " << v.faults.size() - 12 << " more\n";
         std::string sizeFlags = " --seed " + std::to_string(runSeed) + " --size " + std::to_string(c.width) + "x" +
-                                std::to_string(c.height) + " --ad-fill " + std::to_string(c.adFill);
+                                std::to_string(c.height) + " --ad-fill " + std::to_string(c.adFill) +
+                                (c.adDelay >= 0 ? " --ad-delay " + std::to_string(c.adDelay) : "");
         rep << "  replay the case:   " << o.self << " " << c.flags() << " --segment " << o.segment << " --exe " << o.exe << "\n";
         rep << "  replay the run:    " << o.self << " --replay " << (keep / "run.script").string() << " --data "
             << (keep / "start").string() << sizeFlags << " --exe " << o.exe << "\n";
@@ -331,6 +334,8 @@ std::vector<Case> roundCases(const Options& o, const std::vector<int>& built) {
     // Portrait like a phone, the reference size, landscape with bands, a tablet, tiny, tall.
     const Size sizes[] = {{540, 960}, {360, 640}, {960, 540}, {768, 1024}, {1080, 1920}, {120, 200}, {600, 1400}};
     const double fills[] = {1, 0, 0.5, 0.8};
+    // The settings' load time, at once, and slow enough for a scene or two to pass meanwhile.
+    const double delays[] = {-1, 0, 4};
     std::vector<Case> base;
     base.push_back({Start::Fresh});
     base.push_back({Start::Open});
@@ -355,6 +360,7 @@ std::vector<Case> roundCases(const Options& o, const std::vector<int>& built) {
             c.width = sizes[(index + size_t(pass)) % std::size(sizes)].w;
             c.height = sizes[(index + size_t(pass)) % std::size(sizes)].h;
             c.adFill = fills[(index / std::size(sizes) + size_t(pass)) % std::size(fills)];
+            c.adDelay = delays[(index / 3 + size_t(pass)) % std::size(delays)];
             c.events = chunk;
             c.pace = o.paceGiven ? o.one.pace : isLong ? 1 : 0.35;
             if (int(index % size_t(o.shards)) == o.shard) out.push_back(c);
@@ -445,6 +451,7 @@ int main(int argc, char** argv) {
             o.one.width = int(whole(v.substr(0, x), 64, 8192));
             o.one.height = int(whole(v.substr(x + 1), 64, 8192));
         } else if (a == "--ad-fill") o.one.adFill = real(value(), 0, 1);
+        else if (a == "--ad-delay") o.one.adDelay = real(value(), 0, 600);
         else if (a == "--events") { o.one.events = whole(value(), 1, 1L << 40); o.eventsGiven = true; }
         else if (a == "--pace") { o.one.pace = real(value(), 0, 10); o.paceGiven = true; }
         else if (a == "--replay") o.replayScript = value();

@@ -356,6 +356,24 @@ TEST(MonkeyCases, LevelsAreReadFromTheList) {
     EXPECT_NE(err.find("not a levels list"), std::string::npos);
 }
 
+TEST(MonkeyCases, ACaseNamesItselfAndTheFlagsThatReplayIt) {
+    Case c;
+    c.start = Start::Level;
+    c.level = 13;
+    c.seed = 7;
+    c.width = 960, c.height = 540;
+    c.adFill = 0.5;
+    c.events = 5000;
+    c.pace = 0.35;
+    EXPECT_EQ(c.name(), "level13-seed7-960x540-fill0.5");
+    EXPECT_EQ(c.flags(), "--start level --level 13 --seed 7 --size 960x540 --ad-fill 0.5 --events 5000 --pace 0.35");
+    c.adDelay = 0;
+    EXPECT_EQ(c.name(), "level13-seed7-960x540-fill0.5-delay0");
+    EXPECT_NE(c.flags().find(" --ad-delay 0 "), std::string::npos) << c.flags();
+    c.start = Start::Open;
+    EXPECT_EQ(c.flags().find("--level"), std::string::npos) << c.flags();
+}
+
 TEST(MonkeyCases, StartSaves) {
     Case fresh, open, level;
     open.start = Start::Open;

@@ -46,6 +46,9 @@ Audio::Audio(World& world, DeviceOpening opening) : world_(world) {
     opening_ = std::make_unique<Opening>();
     opening_->thread = std::thread([o = opening_.get()] {
         o->opened = tryOpenDevice(o->message);
+        // SDL keeps per-thread state (its error text) for any thread that calls it; a thread it
+        // did not start must hand that back itself before it ends.
+        SDL_TLSCleanup();
         o->done = true;
     });
     // Looked up each step rather than captured: the world may outlive this audio system.

@@ -66,31 +66,6 @@ void GS2Car::update(float dt) {
     if (mBeepLeft > 0 && (mBeepLeft -= dt) <= 0) setShown(mObjBeep.get(), false);
 }
 
-// --- GS2Move -------------------------------------------------------------------------------
-
-void GS2Move::describe(TypeBuilder<GS2Move>& t) {
-    t.field("mSpeed", &GS2Move::mSpeed);
-    t.handler("mTouchBegan", &GS2Move::mTouchBegan).handler("mTouchEnd", &GS2Move::mTouchEnd);
-}
-
-void GS2Move::start() {
-    isTouch = false;
-    mRT = &object();
-    mRD2D = object().getComponent<Body>();
-}
-
-void GS2Move::mTouchBegan() {
-    if (!playing()) return;
-    chaseGrab(*mRT, mRD2D);
-}
-
-void GS2Move::mTouchEnd() { chaseRelease(mRD2D); }
-
-void GS2Move::update(float) {
-    if (!mRT) return;
-    if (std::optional<Vec2> target = dragChase(*mRT, mRD2D, mSpeed)) mPosEnd = *target;
-}
-
 // --- GS2 -----------------------------------------------------------------------------------
 
 void GS2::describe(TypeBuilder<GS2>& t) {

@@ -4,6 +4,7 @@
 // first "win" or "lose" contact decides the level. A moving hand shows the lift, a still
 // hand the car. A press on the car while the stone still blocks the road honks the horn, so
 // the press is answered and the player looks back at the stone.
+#include "levels/toolkit/chase_body.h"
 #include "levels/toolkit/toolkit.h"
 
 namespace qv {
@@ -38,27 +39,9 @@ private:
     float mBeepLeft = 0;
 };
 
-/// The stone: chases the held pointer with the grab offset, floating, and drops from rest.
-class GS2Move : public Component, public Drag {
-public:
-    /// Chase speed, world units per second; the template may quicken it so that the stone
-    /// keeps up with a brisk finger.
-    float mSpeed = kChaseSpeed;
-    /// The last chase target, board units.
-    Vec2 mPosEnd;
-
-    static void describe(TypeBuilder<GS2Move>& t);
-    void start() override;
-
-    void mTouchBegan();
-    void mTouchEnd();
-
-    void update(float dt) override;
-
-private:
-    Object* mRT = nullptr;
-    Body* mRD2D = nullptr;
-};
+/// The stone: chases the held pointer with the grab offset, floating, and drops from rest;
+/// its template quickens the chase so that it keeps up with a brisk finger.
+using GS2Move = ChaseBody;
 
 /// The level script: the tutorial steps from the lift of the stone to the press of the car.
 class GS2 : public Component {

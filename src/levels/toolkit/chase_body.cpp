@@ -6,6 +6,7 @@
 namespace qv {
 
 void ChaseBody::describe(TypeBuilder<ChaseBody>& t) {
+    t.field("mSpeed", &ChaseBody::mSpeed);
     t.handler("mTouchBegan", &ChaseBody::mTouchBegan).handler("mTouchEnd", &ChaseBody::mTouchEnd);
 }
 
@@ -13,7 +14,6 @@ void ChaseBody::start() {
     isTouch = false;
     mRT = &object();
     mRD2D = object().getComponent<Body>();
-    mSpeed = kChaseSpeed;
 }
 
 void ChaseBody::mTouchBegan() {

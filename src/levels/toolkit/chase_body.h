@@ -13,7 +13,7 @@ class Body;
 
 class ChaseBody : public Component, public Drag {
 public:
-    /// Chase speed, world units per second.
+    /// Chase speed, world units per second; a template may set its own.
     float mSpeed = kChaseSpeed;
     /// The latest chase target, board units.
     Vec2 mPosEnd;

@@ -38,7 +38,7 @@ void GS2Car::btnGames() {
 void GS2Car::honk() {
     levelSound2();
     setShown(mObjBeep.get(), true);
-    mBeepLeft = mBeepTime;
+    mBeep.start(mBeepTime);
 }
 
 void GS2Car::onContact(const Contact& contact) {
@@ -63,7 +63,7 @@ void GS2Car::onContact(const Contact& contact) {
 
 void GS2Car::update(float dt) {
     if (isMove && mRD) mRD->setVelocity(mSpeed);
-    if (mBeepLeft > 0 && (mBeepLeft -= dt) <= 0) setShown(mObjBeep.get(), false);
+    if (mBeep.tick(dt)) setShown(mObjBeep.get(), false);
 }
 
 // --- GS2 -----------------------------------------------------------------------------------

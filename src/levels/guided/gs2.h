@@ -36,7 +36,7 @@ private:
     void honk();
 
     Body* mRD = nullptr;
-    float mBeepLeft = 0;
+    Countdown mBeep;
 };
 
 /// The stone: chases the held pointer with the grab offset, floating, and drops from rest;

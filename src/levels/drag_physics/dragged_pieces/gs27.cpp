@@ -34,7 +34,7 @@ void GS27::describe(TypeBuilder<GS27>& t) {
 
 void GS27::start() {
     isActive = true;
-    mAlarmLeft = 0;
+    mAlarm.stop();
     setShown(mObjAlarm.get(), false);
     if (!mRT0 || !mRT1) {
         templateFault(*this, "mRT0 and mRT1 must both be set");
@@ -78,14 +78,11 @@ void GS27::raiseAlarm() {
     if (!alarm || !onlooker) return;
     alarm->setAnchoredPosition(onlooker->anchoredPosition() + Vec2{0, kAlarmAbove});
     setShown(alarm, true);
-    mAlarmLeft = kAlarmShow;
+    mAlarm.start(kAlarmShow);
 }
 
 void GS27::update(float dt) {
-    if (mAlarmLeft > 0) {
-        mAlarmLeft -= dt;
-        if (mAlarmLeft <= 0) setShown(mObjAlarm.get(), false);
-    }
+    if (mAlarm.tick(dt)) setShown(mObjAlarm.get(), false);
     // Judged on the release itself, whatever the status, so a piece let go while a dialog
     // is open is judged too; the flag keeps the win to one report.
     if (mBroken || !isActive || !pointerReleased(world())) return;
@@ -97,7 +94,7 @@ void GS27::update(float dt) {
         return;
     }
     isActive = false;
-    mAlarmLeft = 0;
+    mAlarm.stop();
     setShown(mObjAlarm.get(), false);
     mRT1->setAnchoredPosition(mRT0->anchoredPosition());
     reportWin();

@@ -60,7 +60,8 @@ private:
     void raiseAlarm();
 
     bool mBroken = false;
-    float mAlarmLeft = 0;
+    /// How long the "!" stays up.
+    Countdown mAlarm;
 };
 
 } // namespace qv

@@ -57,9 +57,7 @@ void GS14Bomb::start() {
 }
 
 void GS14Bomb::update(float dt) {
-    mTimeUpdate -= dt;
-    if (mTimeUpdate >= 0 || !mRB) return;
-    mTimeUpdate = kCorrectEvery;
+    if (!countDown(mTimeUpdate, dt, kCorrectEvery) || !mRB) return;
     Vec2 v = mRB->velocity();
     if (v.x == 0 && v.y == 0)
         v = {randomReal(world(), -kDrawRange, kDrawRange), randomReal(world(), -kDrawRange, kDrawRange)};

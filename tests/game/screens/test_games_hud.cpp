@@ -9,8 +9,6 @@
 #include <SDL_ttf.h>
 #include <climits>
 #include <filesystem>
-#include <nlohmann/json.hpp>
-#include <fstream>
 
 namespace qv::test {
 namespace {

@@ -59,6 +59,8 @@ namespace {
 // A fixed threshold gives every large block back to the system when it is freed. It is set
 // after the first frame: while the screen's driver starts, it takes and frees large blocks
 // often, and mapping each of them afresh would slow the start by several milliseconds.
+// Not under SDL's software renderer, which scales and blends every copy through a scratch
+// surface as large as the copy: mapped afresh for each, they would double a frame's time.
 constexpr int kLargeBlock = 128 * 1024;
 
 void giveLargeBlocksBack() {
@@ -195,9 +197,9 @@ void Runtime::frame(float dt) {
     pointer_.endFrame();
     backKey_->endFrame();
     if (drawing() && renderer_ && renderer_->drawIfChanged()) present();
-    if (!largeBlocksBack_) {
-        giveLargeBlocksBack();
-        largeBlocksBack_ = true;
+    if (!largeBlocksSettled_) {
+        if (!renderer_ || !drawing() || !renderer_->software()) giveLargeBlocksBack();
+        largeBlocksSettled_ = true;
     }
 }
 

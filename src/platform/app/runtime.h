@@ -134,7 +134,7 @@ private:
     SDL_Renderer* sdlRenderer_ = nullptr;
     bool videoStarted_ = false;
     bool drawing_ = true;
-    bool largeBlocksBack_ = false;  // large blocks go back to the system once freed (from the first frame on)
+    bool largeBlocksSettled_ = false;  // whether freed large blocks go back to the system: set at the first frame
 };
 
 /// The folder of saves and service files: `wanted`, or SDL's user data folder when it is

@@ -23,7 +23,10 @@ static void setDrawColor(SDL_Renderer* r, Color c) {
 
 Renderer::Renderer(World& world, SDL_Renderer* sdl, const Viewport& viewport)
     : world_(world), sdl_(sdl), viewport_(viewport), sprites_(sdl, world.content(), kSpriteCacheBytes),
-      texts_(sdl, world.content(), kTextCacheBytes) {}
+      texts_(sdl, world.content(), kTextCacheBytes) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Renderer::~Renderer() {
     if (placeholder_) SDL_DestroyTexture(placeholder_);

@@ -62,6 +62,10 @@ public:
     /// returns how many it made.
     int collectPrepared() { return sprites_.collect(); }
 
+    /// SDL's software renderer: every scaled copy that blends goes through a scratch surface
+    /// as large as the copy.
+    bool software() const { return software_; }
+
     RenderStats stats() const;
     /// Drops every cached texture, font and sprite lookup; all are made again from the content
     /// folders when next drawn (for content that changed on disk).
@@ -96,6 +100,7 @@ private:
 
     World& world_;
     SDL_Renderer* sdl_;
+    bool software_ = false;
     const Viewport& viewport_;
     SpriteTextures sprites_;
     TextTextures texts_;

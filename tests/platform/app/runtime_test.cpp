@@ -77,28 +77,40 @@ TEST(Runtime, RunsTheSandboxHeadlessAndSavesWhatIsOnScreen) {
 #endif
 
 #if defined(__GLIBC__) && !defined(QV_SANITIZED_ALLOCATOR)
-// A picture-sized block is mapped on its own and unmapped when freed, the second time too: a
-// threshold raised by the first free would keep the second in the heap after it is freed.
-// In a process of its own, so that no block freed by an earlier test serves these ones.
-TEST(RuntimeDeathTest, LargeBlocksFreedGoBackToTheSystem) {
+// Without drawing, a picture-sized block is mapped on its own and unmapped when freed, the
+// second time too: a threshold raised by the first free would keep the second in the heap.
+// Under the software renderer a freed one serves the next from the heap, as SDL's scratch
+// surfaces of every scaled copy need. Each case in a process of its own, so that no block
+// freed by an earlier test serves these ones.
+TEST(RuntimeDeathTest, LargeBlocksFreedGoBackToTheSystemUnlessDrawingInSoftware) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    auto check = [] {
-        TempDir dir("qv-runtime-");
-        Runtime rt(headless(dir));
-        rt.frame(1 / 60.f);  // from the first frame on
-        constexpr size_t kPicture = size_t(1) << 20;
-        for (int round = 0; round < 2; ++round) {
-            const size_t before = mallinfo2().hblkhd;
-            void* block = std::malloc(kPicture);
-            if (!block) return 10;
-            asm volatile("" : : "g"(block) : "memory");  // the block is used: not optimised away
-            if (mallinfo2().hblkhd < before + kPicture) return 20 + round;  // not mapped
-            std::free(block);
-            if (mallinfo2().hblkhd > before) return 30 + round;  // kept by the process
-        }
-        return 0;
-    };
-    EXPECT_EXIT(std::_Exit(check()), ::testing::ExitedWithCode(0), "");
+    for (bool softwareDrawing : {false, true}) {
+        SCOPED_TRACE(softwareDrawing ? "drawing in software" : "not drawing");
+        auto check = [softwareDrawing] {
+            TempDir dir("qv-runtime-");
+            RuntimeOptions o = headless(dir);
+            o.draw = softwareDrawing;
+            Runtime rt(o);
+            rt.frame(1 / 60.f);  // settled at the first frame
+            constexpr size_t kPicture = size_t(1) << 20;
+            for (int round = 0; round < 2; ++round) {
+                const size_t before = mallinfo2().hblkhd;
+                void* block = std::malloc(kPicture);
+                if (!block) return 10;
+                asm volatile("" : : "g"(block) : "memory");  // the block is used: not optimised away
+                const bool mapped = mallinfo2().hblkhd >= before + kPicture;
+                std::free(block);
+                if (softwareDrawing) {
+                    if (round == 1 && mapped) return 40;  // the first one freed did not serve it
+                } else {
+                    if (!mapped) return 20 + round;
+                    if (mallinfo2().hblkhd > before) return 30 + round;  // kept by the process
+                }
+            }
+            return 0;
+        };
+        EXPECT_EXIT(std::_Exit(check()), ::testing::ExitedWithCode(0), "");
+    }
 }
 #endif
 

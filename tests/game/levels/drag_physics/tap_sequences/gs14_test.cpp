@@ -69,7 +69,9 @@ TEST_F(GS14Test, TheFusesGrowInPressingOrderByAStepThatReadsOnAMovingBomb) {
         ASSERT_NE(spark, nullptr);
         const float length = fuse->sizeDelta().y;
         const float tip = fuse->anchoredPosition().y + length / 2;
-        if (i > 0) EXPECT_GE(length - previous, 22.0f);
+        if (i > 0) {
+            EXPECT_GE(length - previous, 22.0f);
+        }
         EXPECT_FLOAT_EQ(spark->anchoredPosition().y, tip);
         const float highest = wallUnder - b->sizeDelta().y / 2;
         EXPECT_LE(highest + tip + spark->sizeDelta().y / 2, 510.0f);

@@ -1,8 +1,9 @@
 // The game's benchmark: the real map and every built level at 540 x 960 (the software renderer,
 // or a real window with --window). For each: the median and 95th percentile of a whole frame
 // drawn in full (what a frame costs while something moves); for each level the cold load, from
-// the tap on its map button (the release) to its first frame drawn with its question, played
-// for the first time as the furthest level reached; the start-up to the
+// the tap on its map button (the release) to its first frame drawn with its question, in wall
+// time with the frames paced as the game's loop paces them, and the frames shown before it,
+// played for the first time as the furthest level reached; the start-up to the
 // first drawn frame; the peak memory. Prints a table, then the same figures as JSON.
 // Each run (a start-up, the map, each level) is a process of its own, as a player's run of
 // the game is: what one run's screen leaves behind (the GL driver keeps much of what it took)
@@ -173,7 +174,7 @@ int runBench(const Config& config) {
             LevelLoad load = session.pressLevel(level);
             json r = {{"level", level}, {"ok", load.ok}, {"load_ms", round2(load.ms)},
                       {"load_worst_frame_ms", round2(load.worstFrameMs)}, {"load_frames", load.frames},
-                      {"load_slow_frames", load.slowFrames}};
+                      {"load_slow_frames", load.slowFrames}, {"load_shown_before", load.shownBefore}};
             r.update(frameFigures(session.drawnFrames(config.frames)));
             r["heap_MB"] = heapInUseMB();
             return r;
@@ -191,13 +192,14 @@ int runBench(const Config& config) {
                 options.width, options.height);
     std::printf("start-up to first drawn frame: %.1f ms cold, %.1f ms median of %d\n", startups.front(),
                 percentile(startups, 0.5), config.startups);
-    std::printf("%-8s %9s %9s %9s %11s %6s\n", "scene", "median", "p95", "load", "worst load", "slow");
-    std::printf("%-8s %7.2fms %7.2fms %9s %11s %6s\n", "map", double(out["map"]["median_ms"]), double(out["map"]["p95_ms"]),
-                "-", "-", "-");
+    std::printf("%-8s %9s %9s %9s %11s %6s %13s\n", "scene", "median", "p95", "load", "worst load", "slow",
+                "shown before");
+    std::printf("%-8s %7.2fms %7.2fms %9s %11s %6s %13s\n", "map", double(out["map"]["median_ms"]),
+                double(out["map"]["p95_ms"]), "-", "-", "-", "-");
     for (const auto& r : rows)
-        std::printf("%-8s %7.2fms %7.2fms %7.1fms %9.1fms %6d%s\n", ("GS" + std::to_string(int(r["level"]))).c_str(),
+        std::printf("%-8s %7.2fms %7.2fms %7.1fms %9.1fms %6d %13d%s\n", ("GS" + std::to_string(int(r["level"]))).c_str(),
                     double(r["median_ms"]), double(r["p95_ms"]), double(r["load_ms"]), double(r["load_worst_frame_ms"]),
-                    int(r["load_slow_frames"]), r["ok"] ? "" : "  (never reached play)");
+                    int(r["load_slow_frames"]), int(r["load_shown_before"]), r["ok"] ? "" : "  (never reached play)");
     std::printf("peak memory of one run: %.1f MB resident, %.1f MB heap (the GL driver's included)\n",
                 double(out["peak_rss_MB"]), heapPeak);
     std::printf("%s\n", out.dump().c_str());

@@ -102,12 +102,20 @@ LevelLoad GameSession::pressLevel(int level) {
     }
     rt_->pointer().release(at);
     auto t0 = Clock::now();
-    // The frame that turns the status to play draws the level with its question.
-    while (!playing_ && load.frames < 120) {
+    // Paced as the game's loop paces its frames: one that was shown waits for the next 60 Hz
+    // period, one the game held (its scene not in place yet) is followed at once. The frame
+    // that turns the status to play draws the level with its question.
+    while (load.frames < 120) {
+        auto start = Clock::now();
         double ms = frame();
         ++load.frames;
         load.worstFrameMs = std::max(load.worstFrameMs, ms);
         if (ms > 1000.0 / 60) ++load.slowFrames;
+        if (playing_) break;
+        if (!rt_->frameHeld()) {
+            ++load.shownBefore;
+            std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+        }
     }
     load.ms = msSince(t0);
     load.ok = playing_;

@@ -22,9 +22,10 @@ constexpr int kTapFrames = 6;
 /// What a press on a level's button cost until the level and its question were first drawn.
 struct LevelLoad {
     bool ok = false;        ///< the level reached play
-    double ms = 0;          ///< the work of every frame from the press to that first drawn frame
+    double ms = 0;          ///< wall time from the press to the end of that first drawn frame
     double worstFrameMs = 0;
     int frames = 0;         ///< frames run meanwhile
+    int shownBefore = 0;    ///< frames shown before it, each a display period long
     int slowFrames = 0;     ///< frames longer than one 60 Hz period
 };
 

@@ -29,6 +29,7 @@ void GameBroad::start() {
     mRT = &object();
     if (Object* broken = mBroken.get()) broken->setActive(false);
     if (auto* games = ControlGames::mGames.get()) games->sendStatusBegin();
+    holdWhileLoading();
 }
 
 void GameBroad::update(float) {
@@ -51,6 +52,13 @@ void GameBroad::update(float) {
         break;
     }
     ++inLoad;
+    holdWhileLoading();
+}
+
+// The level, its question and play come on successive frames; the player sees none of them
+// before the last, and they run back to back rather than a display refresh apart.
+void GameBroad::holdWhileLoading() {
+    if (ControlGames::inS == ControlGames::GAMES_BEGIN) world().holdFrame();
 }
 
 bool GameBroad::place(const std::string& path) {

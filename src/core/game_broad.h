@@ -43,6 +43,7 @@ private:
     Random mRandom;
     bool place(const std::string& path);
     void showBroken(const std::string& path);
+    void holdWhileLoading();
 };
 
 } // namespace qv

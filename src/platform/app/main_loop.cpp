@@ -157,9 +157,11 @@ void runWindowed(Runtime& runtime, ScriptRunner* script, const AppOptions& optio
         }
         if (!script && options.secondsGiven && elapsed + dt * 0.5 >= options.seconds) break;
         // Some renderers ignore vsync, and nothing waits for it while nothing is drawn:
-        // hold the loop to 60 frames a second at most.
+        // hold the loop to 60 frames a second at most. A held frame was not shown, so the
+        // next one, which may show the scene in place, follows at once.
         double spent = double(SDL_GetPerformanceCounter() - last) / frequency;
-        if (spent < kHeadlessFrameTime) SDL_Delay(Uint32((kHeadlessFrameTime - spent) * 1000));
+        if (!runtime.frameHeld() && spent < kHeadlessFrameTime)
+            SDL_Delay(Uint32((kHeadlessFrameTime - spent) * 1000));
         Uint64 now = SDL_GetPerformanceCounter();
         dt = std::clamp(float(double(now - last) / frequency), 0.0f, kMaxFrameTime);
         last = now;

@@ -196,7 +196,8 @@ void Runtime::frame(float dt) {
     world_.step(dt);
     pointer_.endFrame();
     backKey_->endFrame();
-    if (drawing() && renderer_ && renderer_->drawIfChanged()) present();
+    heldFrames_ = world_.frameHeld() && heldFrames_ < kMostFramesHeld ? heldFrames_ + 1 : 0;
+    if (!frameHeld() && drawing() && renderer_ && renderer_->drawIfChanged()) present();
     if (!largeBlocksSettled_) {
         if (!renderer_ || !drawing() || !renderer_->software()) giveLargeBlocksBack();
         largeBlocksSettled_ = true;

@@ -89,7 +89,12 @@ public:
     /// tweens, destruction, scene load), the end of the frame's pointer and back-key edges,
     /// then drawing and presenting when drawing is on and what is drawn has changed since the
     /// last frame drawn (a still screen costs no drawing).
+    /// A frame the world holds (its scene not in place yet) is neither drawn nor presented, up
+    /// to kMostFramesHeld in a row: a hold that never ends must not leave the screen frozen.
     void frame(float dt);
+    static constexpr int kMostFramesHeld = 8;
+    /// The last frame was held: the next one should follow at once.
+    bool frameHeld() const { return heldFrames_ > 0; }
     /// Draws the current state again (without stepping or presenting).
     void draw();
     /// Shows what was drawn (windowed); nothing to do on an offscreen surface.
@@ -134,6 +139,7 @@ private:
     SDL_Renderer* sdlRenderer_ = nullptr;
     bool videoStarted_ = false;
     bool drawing_ = true;
+    int heldFrames_ = 0;  // frames held in a row, up to the last one
     bool largeBlocksSettled_ = false;  // whether freed large blocks go back to the system: set at the first frame
 };
 

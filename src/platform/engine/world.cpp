@@ -215,6 +215,7 @@ void World::flushDestroyed() {
 }
 
 void World::step(float unscaledDt) {
+    frameHeld_ = false;
     clock_.advance(unscaledDt);
     runStarts();
     runHooks(Phase::Input);

@@ -92,6 +92,11 @@ public:
     /// Holds the game clock (or lets it go) without touching the time scale; traced when
     /// it changes. What stands over the whole game, such as a full-screen advert, holds it.
     void holdClock(bool held);
+    /// Says that this frame's scene is not in place yet (a board still placing its level): the
+    /// frame is not shown, and the next one follows at once rather than at the display's pace.
+    /// Said again in every frame it holds for; each frame starts unheld.
+    void holdFrame() { frameHeld_ = true; }
+    bool frameHeld() const { return frameHeld_; }
     /// The frame: input, physics, update, delayed calls, animation, destruction, scene load.
     /// Drawing is the caller's. `unscaledDt` is the real frame time in seconds.
     void step(float unscaledDt);
@@ -133,6 +138,7 @@ private:
     std::vector<Handle<Component>> pendingStarts_;
     std::string pendingScene_, sceneName_;
     bool destroyedThisFrame_ = false;
+    bool frameHeld_ = false;
     bool quitRequested_ = false;
 };
 

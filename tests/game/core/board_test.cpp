@@ -37,8 +37,10 @@ TEST_F(Board, LoadsTheLevelThenTheQuestionThenStartsPlay) {
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(board()->children().back().get(), question) << "the banner is drawn over the level";
     EXPECT_EQ(ControlGames::inS, ControlGames::GAMES_BEGIN);
+    EXPECT_TRUE(f.world().frameHeld()) << "nothing is shown before play starts";
     f.frames(1);
     EXPECT_EQ(ControlGames::inS, ControlGames::GAMES_PLAY);
+    EXPECT_FALSE(f.world().frameHeld()) << "the frame play starts in is shown";
     EXPECT_NEAR(question->anchoredPosition().y, 610, 0.01) << "the banner goes where its template says";
     EXPECT_FALSE(f.world().find("Canvas/Board/Broken")->activeSelf());
     EXPECT_EQ(GameBroad::mGB->mRT.get(), board());

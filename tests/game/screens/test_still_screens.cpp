@@ -1,5 +1,7 @@
 // A still screen costs no drawing: once the map has settled no frame is drawn, and every kind
 // of change to what is on it draws the frames it shows in, then the map is still again.
+#include "core/control_games.h"
+#include "platform/app/script_host.h"
 #include "platform/effects/particle_emitter.h"
 #include "platform/render/renderer.h"
 #include "platform/tween/tween_system.h"
@@ -77,6 +79,25 @@ TEST_F(StillMap, EveryKindOfChangeDrawsTheFramesItShowsIn) {
         f.seconds(2);
         EXPECT_EQ(drawnOver(30), 0) << "still again afterwards";
     }
+}
+
+// The level, its question and play come on frames of their own; none is drawn before the
+// frame that has them all, and they follow one another without waiting for the display.
+TEST_F(StillMap, ALevelIsFirstDrawnInPlaceOnTheFrameItsPlayStarts) {
+    Vec2 at = f.rt().viewport().canvasToScreen(rectCentre(button(1)));
+    f.rt().pointer().press(at);
+    f.frames(6);
+    f.rt().pointer().release(at);
+    int drawnBefore = drawn(), held = 0;
+    for (int i = 0; i < 10 && ControlGames::inS != ControlGames::GAMES_PLAY; ++i) {
+        f.frames(1);
+        held += f.rt().frameHeld();
+    }
+    ASSERT_EQ(ControlGames::inS, ControlGames::GAMES_PLAY);
+    EXPECT_EQ(held, 3) << "the frame of the tap, then the level's and the question's";
+    EXPECT_FALSE(f.rt().frameHeld());
+    EXPECT_EQ(drawn() - drawnBefore, 1) << "only the frame with the level in place";
+    EXPECT_NE(f.world().find("Canvas/Board/GQ1"), nullptr);
 }
 
 } // namespace

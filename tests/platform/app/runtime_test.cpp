@@ -1,6 +1,7 @@
 #include "platform/app/back_key.h"
 #include "platform/app/open_url.h"
 #include "platform/app/runtime.h"
+#include "platform/render/renderer.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/physics_world.h"
 #include "platform/store/preferences.h"
@@ -113,6 +114,34 @@ TEST(RuntimeDeathTest, LargeBlocksFreedGoBackToTheSystemUnlessDrawingInSoftware)
     }
 }
 #endif
+
+/// Holds every frame while `holding` is set.
+struct Holder : Component {
+    bool holding = true;
+    void update(float) override {
+        if (holding) world().holdFrame();
+    }
+};
+
+TEST(Runtime, AHeldFrameIsNotDrawnAndAHoldThatNeverEndsStillShows) {
+    TempDir dir("qv-runtime-");
+    Runtime rt(headless(dir));
+    auto& holder = rt.world().createObject("holder").addComponent<Holder>();
+    auto drawn = [&rt] { return rt.renderer()->stats().framesDrawn; };
+    for (int i = 1; i <= Runtime::kMostFramesHeld; ++i) {
+        rt.frame(1 / 60.f);
+        EXPECT_TRUE(rt.frameHeld()) << i;
+    }
+    EXPECT_EQ(drawn(), 0);
+    rt.frame(1 / 60.f);
+    EXPECT_FALSE(rt.frameHeld()) << "held for too long";
+    EXPECT_EQ(drawn(), 1);
+    rt.frame(1 / 60.f);
+    EXPECT_TRUE(rt.frameHeld()) << "a new run of held frames";
+    holder.holding = false;
+    rt.frame(1 / 60.f);
+    EXPECT_FALSE(rt.frameHeld());
+}
 
 TEST(Runtime, ObjectsAreDestroyedWhileTheSubsystemsStillExist) {
     TempDir dir("qv-runtime-");

@@ -156,11 +156,14 @@ int runBench(const Config& config) {
         if (!session.untilScene("Maps")) throw std::runtime_error("the map never showed");
         session.idle(30);
         json figures = frameFigures(session.drawnFrames(config.frames));
+        SDL_RendererInfo info{};
+        figures["sdl_renderer"] = SDL_GetRendererInfo(session.rt().sdlRenderer(), &info) == 0 ? info.name : "?";
         figures["heap_MB"] = heapInUseMB();
         return figures;
     });
     tally(map);
     out["map"] = {{"median_ms", map["median_ms"]}, {"p95_ms", map["p95_ms"]}};
+    out["sdl_renderer"] = map["sdl_renderer"];
 
     const std::vector<int> levels = config.levels.empty() ? builtLevels(qv::builtInContentFolder()) : config.levels;
     json rows = json::array();
@@ -188,8 +191,9 @@ int runBench(const Config& config) {
     out["peak_rss_MB"] = round2(rssPeak);
     out["peak_heap_MB"] = round2(heapPeak);
 
-    std::printf("Quorvel game benchmark (%s build, %s, %d x %d)\n", QV_BUILD_TYPE, config.window ? "window" : "software renderer",
-                options.width, options.height);
+    std::printf("Quorvel game benchmark (%s build, %s, SDL's %s renderer, %d x %d)\n", QV_BUILD_TYPE,
+                config.window ? "window" : "offscreen", out["sdl_renderer"].get<std::string>().c_str(), options.width,
+                options.height);
     std::printf("start-up to first drawn frame: %.1f ms cold, %.1f ms median of %d\n", startups.front(),
                 percentile(startups, 0.5), config.startups);
     std::printf("%-8s %9s %9s %9s %11s %6s %13s\n", "scene", "median", "p95", "load", "worst load", "slow",
@@ -200,7 +204,7 @@ int runBench(const Config& config) {
         std::printf("%-8s %7.2fms %7.2fms %7.1fms %9.1fms %6d %13d%s\n", ("GS" + std::to_string(int(r["level"]))).c_str(),
                     double(r["median_ms"]), double(r["p95_ms"]), double(r["load_ms"]), double(r["load_worst_frame_ms"]),
                     int(r["load_slow_frames"]), int(r["load_shown_before"]), r["ok"] ? "" : "  (never reached play)");
-    std::printf("peak memory of one run: %.1f MB resident, %.1f MB heap (the GL driver's included)\n",
+    std::printf("peak memory of one run: %.1f MB resident, %.1f MB heap (the screen driver's included)\n",
                 double(out["peak_rss_MB"]), heapPeak);
     std::printf("%s\n", out.dump().c_str());
     if (!config.jsonFile.empty()) std::ofstream(config.jsonFile) << out.dump(2) << "\n";

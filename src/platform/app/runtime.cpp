@@ -71,6 +71,22 @@ void giveLargeBlocksBack() {
 
 } // namespace
 
+// Without a graphics device OpenGL is Mesa's software rasteriser, which takes some 45 ms to
+// start (it loads LLVM) and then does on the processor what SDL's own blitter does for less.
+// Android keeps its devices elsewhere: desktops only.
+bool windowDrawsInSoftware(const char* renderDriverHint, const std::string& deviceFolder) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (renderDriverHint && *renderDriverHint) return false;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(deviceFolder, ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return false;
+    return true;
+#else
+    (void)renderDriverHint, (void)deviceFolder;
+    return false;
+#endif
+}
+
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), random_(options_.seed) {
     for (const auto& dir : options_.contentDirs) world_.content().addFolder(dir);
     if (std::string builtIn = builtInContentFolder(); !builtIn.empty()) world_.content().addFolder(builtIn);
@@ -152,7 +168,13 @@ void Runtime::openScreen() {
         videoStarted_ = true;
         window_ = SDL_CreateWindow("Quorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                                    options_.height, SDL_WINDOW_RESIZABLE);
-        if (window_) {
+        if (window_ && windowDrawsInSoftware(SDL_GetHint(SDL_HINT_RENDER_DRIVER), "/dev/dri")) {
+            // Not even for the window's framebuffer, which SDL would otherwise keep in a GL texture.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            if (sdlRenderer_) log::info("no graphics device: drawing in software");
+        }
+        if (window_ && !sdlRenderer_) {
             sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!sdlRenderer_) {
                 log::warn(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");

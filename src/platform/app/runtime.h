@@ -58,6 +58,11 @@ struct RuntimeOptions {
     int crashAfterSaves = 0;  ///< > 0: SIGKILL right after that many saves of the store
 };
 
+/// Whether a window is drawn by SDL's software renderer, straight into its framebuffer, rather
+/// than through OpenGL: when no graphics device is in `deviceFolder` (/dev/dri) and
+/// SDL_RENDER_DRIVER (`renderDriverHint`) names no renderer of its own choice.
+bool windowDrawsInSoftware(const char* renderDriverHint, const std::string& deviceFolder);
+
 class Runtime {
 public:
     /// Builds everything; throws std::runtime_error when the trace file, the data folder or
@@ -114,6 +119,7 @@ public:
     void requestRedraw();
 
     SDL_Window* window() { return window_; }
+    SDL_Renderer* sdlRenderer() { return sdlRenderer_; }
 
 private:
     void openScreen();

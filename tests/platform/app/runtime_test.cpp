@@ -143,6 +143,22 @@ TEST(Runtime, AHeldFrameIsNotDrawnAndAHoldThatNeverEndsStillShows) {
     EXPECT_FALSE(rt.frameHeld());
 }
 
+#if defined(__linux__)
+TEST(Runtime, AWindowIsDrawnInSoftwareOnlyWithoutAGraphicsDeviceOrAChosenRenderer) {
+    TempDir dir("qv-runtime-");
+    fs::create_directories(dir.path / "none");
+    dir.write("card/card0", "");
+    dir.write("gpu/card0", "");
+    dir.write("gpu/renderD128", "");
+    struct Case { const char* hint; std::string folder; bool software; };
+    for (const Case& c : {Case{nullptr, "none", true}, Case{nullptr, "missing", true}, Case{nullptr, "card", true},
+                          Case{nullptr, "gpu", false}, Case{"", "none", true}, Case{"opengl", "none", false}}) {
+        EXPECT_EQ(windowDrawsInSoftware(c.hint, (dir.path / c.folder).string()), c.software)
+            << (c.hint ? c.hint : "no hint") << ", " << c.folder;
+    }
+}
+#endif
+
 TEST(Runtime, ObjectsAreDestroyedWhileTheSubsystemsStillExist) {
     TempDir dir("qv-runtime-");
     Probe::destroyedWithSystems = -1;

@@ -1,6 +1,7 @@
 #include "game_types.h"
 #include "levels/toolkit/contact_to_win.h"
 #include "levels/toolkit/gs_destroy.h"
+#include "levels/toolkit/miss_press.h"
 #include "levels/toolkit/obj_pass.h"
 #include "levels/toolkit/press_to_win.h"
 #include "levels/toolkit/win_on_look.h"
@@ -17,6 +18,8 @@ void registerToolkitTypes(Registry& registry) {
     registry.add<ObjPass>("ObjPass");
     // The press that wins, for templates whose answer is a piece of their own.
     registry.add<PressToWin>("PressToWin");
+    // The press that is turned down, for the pieces around such an answer that only look like it.
+    registry.add<MissPress>("MissPress");
     // The finished picture that wins, for templates whose script only moves a picture on.
     registry.add<WinOnLook>("WinOnLook");
     // The contact that wins, for templates whose answer is a body reaching a "win" body.

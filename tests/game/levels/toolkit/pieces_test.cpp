@@ -2,6 +2,7 @@
 // wins, effect copies, tweens of single numbers and the pointer pressed this frame.
 #include "toolkit_fixture.h"
 #include "levels/toolkit/effect_copy.h"
+#include "levels/toolkit/miss_press.h"
 #include "levels/toolkit/press_to_win.h"
 #include "platform/ui/image.h"
 
@@ -32,6 +33,31 @@ TEST_F(Pieces, PressToWinReportsOnceHoweverManyPiecesAreBoundAndIsGated) {
     tap(*find("WinPieces/Key"));
     EXPECT_EQ(wins(sounds), 1);
     EXPECT_FALSE(find("WinPieces")->getComponent<PressToWin>()->isActive);
+}
+
+TEST_F(Pieces, AMissedPressClicksAndShakesThePieceBackToItsTurnAndWinsNothing) {
+    place("miss_pieces");
+    Object& decoy = *find("MissPieces/Decoy");
+    auto* miss = decoy.getComponent<MissPress>();
+    ControlGames::inS = ControlGames::GAMES_BEGIN;
+    tap(decoy);
+    EXPECT_TRUE(sounds.empty()) << "before play a press does nothing";
+    EXPECT_FALSE(miss->shaking());
+
+    ControlGames::inS = ControlGames::GAMES_PLAY;
+    tap(decoy);
+    EXPECT_EQ(sounds, std::vector<std::string>{"presentation/sounds/button"});
+    EXPECT_TRUE(miss->shaking());
+    f.frames(3);
+    const float offDuringShake = std::fabs(decoy.rotation() - 10);
+    tap(decoy);  // again while it shakes: a click, and the same shake goes on
+    EXPECT_EQ(sounds.size(), 2u);
+    f.seconds(0.5f);
+    EXPECT_FALSE(miss->shaking());
+    EXPECT_GT(offDuringShake, 2.0f) << "it shook";
+    EXPECT_FLOAT_EQ(decoy.rotation(), 10) << "back to the turn it had, not to upright or mid-swing";
+    EXPECT_EQ(ControlGames::inS, ControlGames::GAMES_PLAY) << "a miss is no win and no loss";
+    EXPECT_TRUE(find("MissPieces")->getComponent<PressToWin>()->isActive);
 }
 
 TEST_F(Pieces, AnEffectCopyGoesOnTheBoardUprightWhereAskedAndCatchesNoPress) {

@@ -36,7 +36,7 @@ TEST(GS16, TheElephantIsDrawnSmallestAndFarUpOnTheHill) {
     }
 }
 
-TEST(GS16, WrongTapsChangeNothingAndTheWinIsReportedOnce) {
+TEST(GS16, WrongTapsWinNothingAndTheWinIsReportedOnce) {
     LevelFixture lv{16};
     for (int i = 0; i < 3; ++i) {
         lv.tap("Ladybug");
@@ -44,7 +44,7 @@ TEST(GS16, WrongTapsChangeNothingAndTheWinIsReportedOnce) {
     }
     lv.f.frames(2);
     EXPECT_FALSE(lv.won());
-    EXPECT_EQ(lv.count("sounds/button"), 0) << "the animals are no buttons";
+    EXPECT_EQ(lv.count("sounds/button"), 6) << "each wrong guess is turned down with a click";
     lv.tap("Elephant");
     lv.tap("Elephant");
     lv.f.frames(2);

@@ -25,6 +25,11 @@ static double msSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
+/// Sleeps out the rest of the 60 Hz display period of a frame begun at `start`.
+static void waitOutPeriod(Clock::time_point start) {
+    std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+}
+
 GameSession::GameSession(const SessionOptions& options) {
     RuntimeOptions o;
     o.headless = !options.window;
@@ -98,7 +103,7 @@ LevelLoad GameSession::pressLevel(int level) {
     for (int i = 0; i < kTapFrames; ++i) {
         auto start = Clock::now();
         frame();
-        std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+        waitOutPeriod(start);
     }
     rt_->pointer().release(at);
     auto t0 = Clock::now();
@@ -114,7 +119,7 @@ LevelLoad GameSession::pressLevel(int level) {
         if (playing_) break;
         if (!rt_->frameHeld()) {
             ++load.shownBefore;
-            std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+            waitOutPeriod(start);
         }
     }
     load.ms = msSince(t0);
